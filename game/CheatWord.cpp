@@ -1,0 +1,21 @@
+#include "CheatWord.h"
+
+#include <algorithm>
+
+namespace trelvo {
+
+bool CheatWord::type(char32_t character) {
+    const bool isWordLetter = std::ranges::any_of(word, [character](char c) { return char32_t(c) == character; });
+    if (!isWordLetter)
+        return false;
+    buffer_.push_back(static_cast<char>(character));
+    ++accepted_;
+    const bool spelled = buffer_ == word;
+    if (accepted_ == static_cast<int>(word.size())) {
+        buffer_.clear();
+        accepted_ = 0;
+    }
+    return spelled;
+}
+
+} // namespace trelvo

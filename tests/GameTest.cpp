@@ -1,0 +1,565 @@
+#include "Game.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace trelvo;
+
+namespace {
+
+// Records every message with the state the game is in when it shows it.
+class Recorder : public MessageSink {
+public:
+    struct Seen {
+        Message message;
+        State state;
+    };
+
+    void tell(Message message) override { seen.push_back({message, game->state()}); }
+
+    const Game* game = nullptr;
+    std::vector<Seen> seen;
+};
+
+// A row in which exactly the given sticks stand and both counts match them.
+State rowOf(std::initializer_list<int> sticks) {
+    State s;
+    for (int k : sticks)
+        s.standing[static_cast<std::size_t>(k - 1)] = true;
+    s.remaining = s.turnStart = static_cast<std::int32_t>(sticks.size());
+    s.rowUntouched = false;
+    return s;
+}
+
+State firstSticks(int count) {
+    State s;
+    for (int k = 1; k <= count; ++k)
+        s.standing[static_cast<std::size_t>(k - 1)] = true;
+    s.remaining = s.turnStart = count;
+    s.rowUntouched = false;
+    return s;
+}
+
+std::vector<int> standingSticks(const State& s) {
+    std::vector<int> out;
+    for (int k = 1; k <= stickCount; ++k)
+        if (s.standing[static_cast<std::size_t>(k - 1)])
+            out.push_back(k);
+    return out;
+}
+
+std::vector<int> sticksUpTo(int n) {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k)
+        out.push_back(k);
+    return out;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    Game& start(const State& s = State::initial()) {
+        game_.emplace(recorder, s);
+        recorder.game = &*game_;
+        return *game_;
+    }
+    Game& game() { return *game_; }
+    const State& state() { return game_->state(); }
+    std::vector<Message> messages() const {
+        std::vector<Message> out;
+        for (const auto& s : recorder.seen)
+            out.push_back(s.message);
+        return out;
+    }
+
+    Recorder recorder;
+    std::optional<Game> game_;
+};
+
+} // namespace
+
+// ---- the row ----------------------------------------------------------------------------------
+
+TEST_F(GameTest, StartsWithFifteenSticksAndNoScore) {
+    start();
+    EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
+    EXPECT_EQ(state().remaining, 15);
+    EXPECT_EQ(state().turnStart, 15);
+    EXPECT_EQ(state().userWins, 0);
+    EXPECT_EQ(state().computerWins, 0);
+    EXPECT_EQ(state().mode, Mode::Computer);
+}
+
+TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
+    const std::vector<std::pair<int, int>> cases{{15, 15}, {16, 16}, {18, 18}, {20, 20}, {21, 20},
+                                                 {INT_MAX, 20}, {14, 15}, {-5, 15}, {INT_MIN, 15}};
+    for (auto [setting, expected] : cases) {
+        // Start from a broken-off 20-stick game so that lowering the count must hide sticks.
+        Game& g = start(rowOf({2, 5, 16, 19, 20}));
+        g.freshRow(setting, Starter::User);
+        SCOPED_TRACE("setting " + std::to_string(setting));
+        EXPECT_EQ(standingSticks(state()), sticksUpTo(expected));
+        EXPECT_EQ(state().remaining, expected);
+        EXPECT_EQ(state().turnStart, expected);
+        EXPECT_TRUE(state().rowUntouched);
+        EXPECT_TRUE(recorder.seen.empty());
+    }
+}
+
+TEST_F(GameTest, WeiterKeepsTheScoresAndNeuesSpielClearsThem) {
+    State s = firstSticks(7);
+    s.userWins = 3;
+    s.computerWins = 4;
+    Game& g = start(s);
+    g.freshRow(15, Starter::User);
+    EXPECT_EQ(state().userWins, 3);
+    EXPECT_EQ(state().computerWins, 4);
+    g.newSeries(17, Starter::User);
+    EXPECT_EQ(state().userWins, 0);
+    EXPECT_EQ(state().computerWins, 0);
+    EXPECT_EQ(standingSticks(state()), sticksUpTo(17));
+}
+
+TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
+    // setting -> count left after its opening move (17 is a target itself: the first coin flip, 1)
+    const std::vector<std::pair<int, int>> cases{{15, 13}, {16, 13}, {17, 16}, {18, 17}, {19, 17}, {20, 17}};
+    for (auto [setting, left] : cases) {
+        SCOPED_TRACE("setting " + std::to_string(setting));
+        Game& g = start();
+        g.freshRow(setting, Starter::Computer);
+        EXPECT_EQ(state().remaining, left);
+        EXPECT_EQ(state().turnStart, left);
+        EXPECT_EQ(g.standingCount(), left);
+        EXPECT_FALSE(state().rowUntouched);
+
+        Game& h = start();
+        h.newSeries(setting, Starter::Computer);
+        EXPECT_EQ(state().remaining, left);
+    }
+}
+
+TEST_F(GameTest, NewSeriesClearsScoresBeforeTheComputersOpeningMove) {
+    State s = firstSticks(1);
+    s.userWins = 5;
+    Game& g = start(s);
+    g.newSeries(15, Starter::Computer);
+    EXPECT_EQ(state().userWins, 0);
+    EXPECT_EQ(state().remaining, 13);
+}
+
+// ---- taking sticks ----------------------------------------------------------------------------
+
+TEST_F(GameTest, TakingAStickHidesItAndLowersTheCount) {
+    Game& g = start();
+    g.takeStick(7);
+    EXPECT_FALSE(g.stands(7));
+    EXPECT_EQ(state().remaining, 14);
+    EXPECT_EQ(state().turnStart, 15);
+    EXPECT_FALSE(state().rowUntouched);
+    g.takeStick(7); // no longer stands: nothing happens
+    g.takeStick(16);
+    g.takeStick(0);
+    g.takeStick(21);
+    EXPECT_EQ(state().remaining, 14);
+    EXPECT_TRUE(recorder.seen.empty());
+}
+
+TEST_F(GameTest, VerlorenComesWithOrWithoutTheLastStickOnScreenAsEachStickHas) {
+    for (int k = 1; k <= stickCount; ++k) {
+        SCOPED_TRACE("stick " + std::to_string(k));
+        start(rowOf({k}));
+        game().takeStick(k);
+        ASSERT_EQ(messages(), std::vector<Message>{Message::Verloren});
+        const State& seen = recorder.seen[0].state;
+        const bool standsDuringMessage = k <= 11 || k == 13 || k == 14;
+        EXPECT_EQ(seen.standing[static_cast<std::size_t>(k - 1)], standsDuringMessage);
+        EXPECT_EQ(seen.remaining, 0);
+        EXPECT_EQ(seen.computerWins, 0) << "the score rises after the box is dismissed";
+        EXPECT_FALSE(game().stands(k));
+        EXPECT_EQ(state().computerWins, 1);
+        EXPECT_EQ(state().userWins, 0);
+        recorder.seen.clear();
+    }
+}
+
+TEST_F(GameTest, InTwoPlayerModeTheLastStickScoresForTheOtherPlayer) {
+    struct Case {
+        Player taker;
+        int userWins, computerWins;
+    };
+    for (Case c : {Case{Player::One, 1, 0}, Case{Player::Two, 0, 1}}) {
+        State s = rowOf({3});
+        s.mode = Mode::TwoPlayers;
+        s.onTurn = c.taker;
+        start(s).takeStick(3);
+        EXPECT_EQ(messages(), std::vector<Message>{Message::Verloren});
+        EXPECT_EQ(state().userWins, c.userWins);
+        EXPECT_EQ(state().computerWins, c.computerWins);
+        recorder.seen.clear();
+    }
+}
+
+// ---- closing a turn ---------------------------------------------------------------------------
+
+TEST_F(GameTest, TurnEndTestAcceptsOneToThreeSticks) {
+    struct Case {
+        std::int32_t turnStart, remaining;
+        bool legal;
+    };
+    const std::vector<Case> cases{{15, 15, false}, {15, 14, true}, {15, 12, true}, {15, 11, false},
+                                  {15, 16, true},  {1, 0, true},   {1, -2, true},  {1, -3, false},
+                                  {0, 0, false},   {20, 17, true}, {20, 16, false}};
+    for (Case c : cases) {
+        State s = firstSticks(15);
+        s.turnStart = c.turnStart;
+        s.remaining = c.remaining;
+        EXPECT_EQ(start(s).turnIsLegal(), c.legal) << c.turnStart << " -> " << c.remaining;
+    }
+}
+
+TEST_F(GameTest, ClosingATurnWithoutATakeOrWithFourIsPunished) {
+    for (int taken : {0, 4, 5}) {
+        SCOPED_TRACE(std::to_string(taken) + " taken");
+        State s = State::initial();
+        s.userWins = 2;
+        Game& g = start(s);
+        for (int k = 15; k > 15 - taken; --k)
+            g.takeStick(k);
+        g.closeTurn();
+        ASSERT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+        EXPECT_EQ(recorder.seen[0].state.remaining, 15 - taken) << "the box comes before the reset";
+        EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
+        EXPECT_EQ(state().remaining, 15);
+        EXPECT_EQ(state().turnStart, 15) << "no computer move after a penalty";
+        EXPECT_EQ(state().userWins, 2);
+        recorder.seen.clear();
+    }
+}
+
+TEST_F(GameTest, TakingThreeAndClosingLetsTheComputerAnswer) {
+    Game& g = start();
+    g.takeStick(1);
+    g.takeStick(2);
+    g.takeStick(3); // 12 left: the computer takes 3 to leave 9
+    g.closeTurn();
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(state().remaining, 9);
+    EXPECT_EQ(state().turnStart, 9);
+    EXPECT_EQ(standingSticks(state()), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    g.closeTurn(); // again, without a take
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+}
+
+TEST_F(GameTest, PenaltyInALongRowLaysOutExactlyFifteen) {
+    State s = firstSticks(20);
+    s.mode = Mode::TwoPlayers;
+    s.onTurn = Player::Two;
+    s.computerWins = 1;
+    Game& g = start(s);
+    g.takeStick(20);
+    g.takeStick(19);
+    g.takeStick(18);
+    g.takeStick(17);
+    g.handOver(Player::One);
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+    EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
+    EXPECT_EQ(state().remaining, 15);
+    EXPECT_EQ(state().turnStart, 15);
+    EXPECT_EQ(state().mode, Mode::TwoPlayers);
+    EXPECT_EQ(state().onTurn, Player::Two);
+    EXPECT_EQ(state().computerWins, 1);
+    EXPECT_TRUE(state().rowUntouched);
+}
+
+TEST_F(GameTest, HandOverStartsTheNextPlayersTurn) {
+    State s = State::initial();
+    s.mode = Mode::TwoPlayers;
+    Game& g = start(s);
+    g.takeStick(4);
+    g.takeStick(9);
+    g.handOver(Player::Two);
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(state().turnStart, 13);
+    EXPECT_EQ(state().remaining, 13);
+    EXPECT_EQ(state().onTurn, Player::Two);
+    g.handOver(Player::One); // nothing taken since
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+    EXPECT_EQ(state().onTurn, Player::Two);
+}
+
+TEST_F(GameTest, ConfirmingThePlayersPutsPlayerOneOnTurn) {
+    State s = State::initial();
+    s.onTurn = Player::Two;
+    Game& g = start(s);
+    g.setMode(Mode::TwoPlayers);
+    g.confirmPlayers();
+    EXPECT_EQ(state().onTurn, Player::One);
+    EXPECT_EQ(state().mode, Mode::TwoPlayers);
+}
+
+// ---- the computer's move ----------------------------------------------------------------------
+
+TEST_F(GameTest, ComputerPlaysTheWinningLineFromEveryCount) {
+    // count -> move; 0 marks a count with no winning move, where the first coin flip gives 1
+    const std::vector<std::pair<int, int>> cases{
+        {20, 3}, {19, 2}, {18, 1}, {17, 0}, {16, 3}, {15, 2}, {14, 1}, {13, 0}, {12, 3}, {11, 2},
+        {10, 1}, {9, 0},  {8, 3},  {7, 2},  {6, 1},  {5, 0},  {4, 3},  {3, 2},  {2, 1},  {1, 0}};
+    for (auto [count, move] : cases) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        Game& g = start(firstSticks(count));
+        g.ComputerZug();
+        const int taken = move == 0 ? 1 : move;
+        EXPECT_EQ(state().remaining, count - taken);
+        EXPECT_EQ(state().turnStart, count - taken);
+        EXPECT_EQ(standingSticks(state()), [&] {
+            std::vector<int> v;
+            for (int k = taken + 1; k <= count; ++k)
+                v.push_back(k);
+            return v;
+        }());
+    }
+}
+
+TEST_F(GameTest, ComputerTakesTheLowestNumberedStandingSticks) {
+    Game& g = start(rowOf({2, 5, 6, 9, 10, 11, 12})); // 7 left: it takes 2
+    g.ComputerZug();
+    EXPECT_EQ(standingSticks(state()), (std::vector<int>{6, 9, 10, 11, 12}));
+}
+
+TEST_F(GameTest, FallbackMovesFollowTheFixedSequence) {
+    // Counts of zero or less have no winning move, so every move here is a coin flip.
+    State s = firstSticks(0);
+    s.remaining = s.turnStart = -100;
+    Game& g = start(s);
+    std::vector<int> moves;
+    for (int i = 0; i < 10; ++i) {
+        const auto before = state().remaining;
+        g.ComputerZug();
+        moves.push_back(before - state().remaining);
+    }
+    EXPECT_EQ(moves, (std::vector<int>{1, 1, 2, 1, 1, 2, 1, 1, 1, 1}));
+}
+
+TEST_F(GameTest, AboveTwentyAndAtOrBelowZeroTheComputerFlipsACoin) {
+    for (int count : {25, 21, 0, -1}) {
+        State s = firstSticks(std::clamp(count, 0, stickCount));
+        s.remaining = s.turnStart = count;
+        start(s).ComputerZug();
+        EXPECT_EQ(state().remaining, count - 1) << "first flip of a run is 1, from " << count;
+    }
+}
+
+TEST_F(GameTest, GewonnenComesBeforeTheComputerTakesTheLastStick) {
+    State s = rowOf({4});
+    s.userWins = 2;
+    Game& g = start(s);
+    g.ComputerZug();
+    ASSERT_EQ(messages(), std::vector<Message>{Message::Gewonnen});
+    const State& seen = recorder.seen[0].state;
+    EXPECT_TRUE(seen.standing[3]);
+    EXPECT_EQ(seen.remaining, 1);
+    EXPECT_EQ(seen.userWins, 2);
+    EXPECT_FALSE(g.stands(4));
+    EXPECT_EQ(state().userWins, 3);
+    EXPECT_TRUE(state().remaining == 0 || state().remaining == -1);
+    EXPECT_EQ(state().turnStart, state().remaining);
+}
+
+TEST_F(GameTest, ComputerLeavesTheLastStickToTheUser) {
+    Game& g = start(firstSticks(2));
+    g.ComputerZug();
+    EXPECT_EQ(state().remaining, 1);
+    EXPECT_TRUE(recorder.seen.empty());
+    g.takeStick(2);
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Verloren});
+    EXPECT_EQ(state().computerWins, 1);
+}
+
+// ---- a decided game ---------------------------------------------------------------------------
+
+TEST_F(GameTest, ADecidedGameIgnoresEveryWayOfClosingATurn) {
+    Game& g = start(rowOf({1}));
+    g.takeStick(1);
+    recorder.seen.clear();
+    const State decided = state();
+    ASSERT_TRUE(g.isDecided());
+
+    g.closeTurn();
+    g.handOver(Player::Two);
+    g.cheatKey(U'Z');
+    g.cheatKey(U'O');
+    EXPECT_EQ(g.cheatWord().buffer(), "ZO") << "the cheat buffer still counts letters";
+    g.cheatKey(U'T');
+    EXPECT_EQ(g.cheatWord().buffer(), "");
+    EXPECT_EQ(state(), decided);
+    EXPECT_TRUE(recorder.seen.empty());
+
+    g.freshRow(15, Starter::User);
+    EXPECT_FALSE(g.isDecided());
+}
+
+TEST_F(GameTest, AGameTheComputerLostIsScoredOnce) {
+    Game& g = start(rowOf({1}));
+    g.ComputerZug();
+    g.closeTurn();
+    for (char32_t c : {U'Z', U'O', U'T'})
+        g.cheatKey(c);
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Gewonnen});
+    EXPECT_EQ(state().userWins, 1);
+}
+
+// ---- the cheat word ---------------------------------------------------------------------------
+
+TEST_F(GameTest, CheatWordMakesTheComputerMoveWithoutTheTest) {
+    Game& g = start();
+    for (int k = 11; k <= 15; ++k)
+        g.takeStick(k); // five taken: a closed turn would be punished
+    for (char32_t c : U"ZOT")
+        if (c)
+            g.cheatKey(c);
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(state().remaining, 9); // from 10 it takes 1
+    EXPECT_EQ(state().turnStart, 9);
+}
+
+TEST_F(GameTest, CheatLettersOutOfOrderDoNothing) {
+    Game& g = start();
+    g.takeStick(15);
+    for (char32_t c : U"OZTzot")
+        if (c)
+            g.cheatKey(c);
+    EXPECT_EQ(state().remaining, 14);
+    EXPECT_EQ(state().turnStart, 15);
+}
+
+// ---- a stick count confirmed in the settings --------------------------------------------------
+
+TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRow) {
+    Game& g = start();
+    EXPECT_TRUE(g.applyStickCount(18, Starter::User));
+    EXPECT_EQ(standingSticks(state()), sticksUpTo(18));
+    EXPECT_FALSE(g.applyStickCount(18, Starter::User)) << "same count: nothing to do";
+
+    g.takeStick(18);
+    EXPECT_FALSE(g.applyStickCount(15, Starter::User));
+    EXPECT_EQ(state().remaining, 17);
+    EXPECT_EQ(g.standingCount(), 17);
+
+    g.freshRow(15, Starter::Computer); // the computer's opening move touches the row
+    EXPECT_FALSE(g.applyStickCount(20, Starter::Computer));
+    EXPECT_EQ(state().remaining, 13);
+
+    State scored = state();
+    scored.userWins = 4;
+    Game& h = start(scored);
+    h.penaltyReset(); // a penalty lays out a new, untouched row
+    EXPECT_TRUE(h.applyStickCount(16, Starter::Computer));
+    EXPECT_EQ(state().remaining, 13) << "laid out as Weiter does, computer's opening move included";
+    EXPECT_EQ(state().userWins, 4);
+}
+
+// ---- invariants over long random play ---------------------------------------------------------
+
+namespace {
+
+// Plays random operations, as a window could call them, and checks after each what must always hold.
+class RandomPlay {
+public:
+    explicit RandomPlay(std::uint32_t seed) : rng_(seed) { recorder_.game = &game_; }
+
+    void run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            const State before = game_.state();
+            const bool wasDecided = game_.isDecided();
+            recorder_.seen.clear();
+            const int op = pick(0, 99);
+            step(op);
+            check(before, wasDecided, op, i);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    void step(int op) {
+        if (op < 50) {
+            game_.takeStick(pick(0, 21));
+        } else if (op < 62) {
+            game_.closeTurn();
+        } else if (op < 72) {
+            game_.handOver(pick(0, 1) ? Player::One : Player::Two);
+        } else if (op < 84) {
+            game_.cheatKey(U"ZOTzx1"[pick(0, 5)]);
+        } else if (op < 88) {
+            game_.freshRow(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+        } else if (op < 90) {
+            game_.newSeries(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+        } else if (op < 93) {
+            game_.applyStickCount(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+        } else if (op < 97) {
+            game_.setMode(pick(0, 1) ? Mode::Computer : Mode::TwoPlayers);
+        } else {
+            game_.confirmPlayers();
+        }
+    }
+
+    void check(const State& before, bool wasDecided, int op, int step) {
+        const State& now = game_.state();
+        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(op));
+        ASSERT_EQ(game_.standingCount(), std::max(now.remaining, 0)) << "standing sticks match the count";
+        ASSERT_LE(now.remaining, maxRow);
+
+        int wins = 0;
+        int losses = 0;
+        for (const auto& seen : recorder_.seen) {
+            wins += seen.message == Message::Gewonnen;
+            losses += seen.message == Message::Verloren;
+        }
+        const bool newSeries = op >= 88 && op < 90;
+        if (!newSeries) {
+            const int scored = (now.userWins - before.userWins) + (now.computerWins - before.computerWins);
+            ASSERT_GE(now.userWins, before.userWins);
+            ASSERT_GE(now.computerWins, before.computerWins);
+            ASSERT_EQ(scored, wins + losses) << "every score comes with its message";
+        }
+        ASSERT_LE(wins + losses, 1) << "a game is decided at most once per action";
+        if (wins + losses == 1) {
+            ASSERT_TRUE(game_.isDecided());
+        }
+        if (wasDecided && op >= 50 && op < 84) {
+            ASSERT_EQ(now, before) << "a decided game stands still until a new row";
+        }
+        const bool quiet = recorder_.seen.empty();
+        if (op < 50 && quiet) {
+            ASSERT_LE(before.remaining - now.remaining, 1) << "one click takes one stick";
+        }
+        if (op >= 50 && op < 62 && quiet && !wasDecided) {
+            const int move = before.remaining - now.remaining;
+            ASSERT_TRUE(move >= 1 && move <= 3) << "the computer answers a legal turn with 1 to 3";
+            ASSERT_EQ(now.turnStart, now.remaining);
+        }
+        if (op >= 62 && op < 72 && quiet && !wasDecided) {
+            ASSERT_EQ(now.remaining, before.remaining);
+            ASSERT_EQ(now.turnStart, now.remaining);
+        }
+    }
+
+    Recorder recorder_;
+    Game game_{recorder_};
+    std::mt19937 rng_;
+};
+
+} // namespace
+
+TEST(GameRandomPlay, InvariantsHoldOverLongSequences) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 42u, 2026u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomPlay play(seed);
+        play.run(20000);
+    }
+}

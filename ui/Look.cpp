@@ -1,0 +1,51 @@
+#include "Look.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace look {
+
+namespace {
+
+QFont family() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+QFont charHeight(int pixels) {
+    QFont font = family();
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont cellHeight(int pixels) {
+    QFont font = family();
+    for (int size = pixels; size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= pixels)
+            break;
+    }
+    return font;
+}
+
+void placeBefore(QWidget* label, QPoint place, int rightEdge) {
+    label->adjustSize();
+    label->move(std::min(place.x(), rightEdge - label->width()), place.y());
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QString literal(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }
+
+} // namespace look

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+class QString;
+
+// Fonts and colours of the windows, in the terms the layout is drawn in.
+namespace look {
+
+inline const QColor surfaceBlue{0, 0, 255};
+inline const QColor labelRed{255, 0, 0};
+
+// "MS Sans Serif" where the machine has it, else the platform's sans serif, with the given character
+// height in pixels.
+QFont charHeight(int pixels);
+// The same family, as large as fits a line (ascent plus descent) of the given height in pixels.
+QFont cellHeight(int pixels);
+
+// Sizes a label to its text at `place`, moved left as far as needed to end by `rightEdge`, so that a
+// wider fallback font never runs it into the field beside it.
+void placeBefore(QWidget* label, QPoint place, int rightEdge);
+
+void setTextColor(QWidget* widget, const QColor& color);
+
+// Rich text that shows `text` literally, for places such as tooltips that would otherwise guess at markup.
+QString literal(const QString& text);
+
+} // namespace look

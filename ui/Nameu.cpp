@@ -1,0 +1,63 @@
+#include "Nameu.h"
+
+#include "Look.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* makeNameEdit(QWidget* parent, const QString& name, const QString& text, QLabel* label, int top) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setGeometry(120, top, 121, 21);
+    edit->setAccessibleName(label->text());
+    label->setBuddy(edit);
+    return edit;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    look::placeBefore(label, place, 116);
+    return label;
+}
+
+} // namespace
+
+TFr::TFr(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Fr"));
+    setWindowTitle(QStringLiteral("Namen?"));
+    setFont(look::charHeight(11));
+    resize(306, 175);
+    move(216, 135);
+
+    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Spieler 1:"), {72, 40});
+    QLabel* label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Spieler 2:"), {72, 64});
+    Edit1 = makeNameEdit(this, QStringLiteral("Edit1"), QStringLiteral("Spieler 1"), label1, 40);
+    Edit2 = makeNameEdit(this, QStringLiteral("Edit2"), QStringLiteral("Spieler 2"), label2, 64);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(120, 128, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TFr::Button1Click);
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button1);
+}
+
+void TFr::Button1Click() {
+    emit confirmed(Edit1->text(), Edit2->text());
+    accept();
+}
+
+void TFr::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button1->click(); // OK is the cancel button too
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,20 @@
+#include "Einstell.h"
+#include "Nameu.h"
+#include "spiel.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Trelvo")); // the caption of every message box
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/trelvo.png")));
+
+    // Created once, in this order, and kept until the main window closes.
+    TForm1 Form1;
+    TE E(&Form1);
+    TFr Fr(&Form1);
+    Form1.attachDialogs(&E, &Fr);
+
+    Form1.show();
+    return QApplication::exec();
+}

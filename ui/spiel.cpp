@@ -1,0 +1,335 @@
+#include "spiel.h"
+
+#include "Einstell.h"
+#include "Look.h"
+#include "Nameu.h"
+#include "Stick.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+using trelvo::Mode;
+using trelvo::Player;
+using trelvo::Starter;
+
+namespace {
+
+constexpr int stickTop = 56;
+constexpr QSize stickSize{9, 81};
+constexpr QSize surfaceSize{427, 254}; // the client area below the menu bar
+constexpr QPoint windowPlace{184, 101};
+constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
+
+// Sticks 1 and 2 are the two rightmost, stick 2 outermost; 3 to 20 run leftwards in 16-pixel steps.
+int stickLeft(int stick) {
+    if (stick == 1)
+        return 312;
+    if (stick == 2)
+        return 328;
+    return 296 - (stick - 3) * 16;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // names are shown as typed, never as markup
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(true); // a focused button answers Enter itself
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pombrel"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/trelvo.png")));
+    setFont(look::charHeight(11));
+    buildSurface();
+    buildMenu();
+    resize(surfaceSize.width(), surfaceSize.height() + menuBar()->sizeHint().height());
+    move(windowPlace);
+    redraw();
+    sticks_[0]->setFocus();
+}
+
+void TForm1::attachDialogs(TE* settings, TFr* names) {
+    settings_ = settings;
+    names_ = names;
+    connect(settings_, &TE::confirmed, this, &TForm1::settingsConfirmed);
+    connect(names_, &TFr::confirmed, this, &TForm1::namesConfirmed);
+}
+
+void TForm1::buildSurface() {
+    surface_ = new QWidget(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setAutoFillBackground(true);
+    QPalette palette = surface_->palette();
+    palette.setColor(QPalette::Window, look::surfaceBlue);
+    surface_->setPalette(palette);
+    surface_->setMinimumSize(surfaceSize);
+    setCentralWidget(surface_);
+
+    INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8});
+    INFO->setFont(look::cellHeight(29));
+    look::setTextColor(INFO, look::labelRed);
+    Label4 = makeLabel(surface_, QStringLiteral("Label4"), QStringLiteral("ist  dran!"), {192, 8});
+    Label4->setFont(look::cellHeight(30));
+    look::setTextColor(Label4, look::labelRed);
+    Schummel = makeLabel(surface_, QStringLiteral("Schummel"), QString(), {339, 16});
+    Schummel->resize(53, 13);
+    Schummel->hide();
+
+    for (int k = 1; k <= trelvo::stickCount; ++k) {
+        auto* stick = new Stick(k, surface_);
+        stick->setGeometry(QRect({stickLeft(k), stickTop}, stickSize));
+        connect(stick, &QPushButton::clicked, this, [this, k] { stickClick(k); });
+        sticks_[static_cast<std::size_t>(k - 1)] = stick;
+    }
+
+    Button16 = makeButton(surface_, QStringLiteral("Button16"), QStringLiteral("Computer"), {136, 184, 75, 25});
+    Button16->installEventFilter(this);
+    connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    Button17 = makeButton(surface_, QStringLiteral("Button17"), QStringLiteral("Weiter"), {216, 184, 73, 25});
+    connect(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
+    SP1 = makeButton(surface_, QStringLiteral("SP1"), playerNames_[0], {136, 176, 75, 25});
+    connect(SP1, &QPushButton::clicked, this, &TForm1::SP1Click);
+    SP2 = makeButton(surface_, QStringLiteral("SP2"), playerNames_[1], {136, 200, 75, 25});
+    connect(SP2, &QPushButton::clicked, this, &TForm1::SP2Click);
+    setPlayerButton(SP1, playerNames_[0]);
+    setPlayerButton(SP2, playerNames_[1]);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Gewinne:"), surface_);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 152, 113, 81);
+    look::setTextColor(GroupBox1, look::labelRed);
+    KON1 = makeLabel(GroupBox1, QStringLiteral("KON1"), QStringLiteral("Computer:"), {8, 16});
+    GC = makeLabel(GroupBox1, QStringLiteral("GC"), QStringLiteral("0"), {56, 16});
+    KON2 = makeLabel(GroupBox1, QStringLiteral("KON2"), QStringLiteral("Anwender:"), {8, 48});
+    GA = makeLabel(GroupBox1, QStringLiteral("GA"), QStringLiteral("0"), {60, 48});
+
+    // Tab order: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
+    QList<QWidget*> order;
+    for (int k = 1; k <= 15; ++k)
+        order << sticks_[static_cast<std::size_t>(k - 1)];
+    order << Button16 << Button17 << GroupBox1;
+    for (int k = 16; k <= trelvo::stickCount; ++k)
+        order << sticks_[static_cast<std::size_t>(k - 1)];
+    order << SP2 << SP1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::buildMenu() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("datei1"));
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QString& picture,
+                          auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        if (!picture.isEmpty())
+            action->setIcon(QIcon(picture));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    addItem(datei, QStringLiteral("NeuesSpiel1"), QStringLiteral("&Neues Spiel"),
+            QStringLiteral(":/pictures/neues-spiel.png"), &TForm1::NeuesSpiel1Click);
+    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"), QStringLiteral(":/pictures/weiter.png"),
+            &TForm1::Button17Click);
+    addItem(datei, QStringLiteral("Computer1"), QStringLiteral("&Computer"),
+            QStringLiteral(":/pictures/computer.png"), &TForm1::Button16Click);
+    datei->addSeparator()->setObjectName(QStringLiteral("N1"));
+    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QString(), &TForm1::Ende1Click);
+
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+    optionen->setObjectName(QStringLiteral("Optionen1"));
+    QMenu* werBeginnt = optionen->addMenu(QStringLiteral("Wer fängt an"));
+    werBeginnt->setObjectName(QStringLiteral("Werfngtan1"));
+    werBeginnt->menuAction()->setObjectName(QStringLiteral("Werfngtan1"));
+    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("Anwender"), QString(), &TForm1::ANClick);
+    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("Computer"), QString(), &TForm1::COClick);
+    auto* starters = new QActionGroup(this);
+    starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item : {AN, CO}) {
+        item->setCheckable(true);
+        starters->addAction(item);
+    }
+    AN->setChecked(true);
+    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("Einstellungen"), QString(),
+            &TForm1::Einstellungn1Click);
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void TForm1::redraw() {
+    const trelvo::State& s = game_.state();
+    for (Stick* stick : sticks_)
+        stick->setVisible(game_.stands(stick->number()));
+
+    const bool computerMode = s.mode == Mode::Computer;
+    Button16->setVisible(computerMode);
+    SP1->setVisible(!computerMode);
+    SP2->setVisible(!computerMode);
+
+    Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
+    GC->setText(QString::number(s.computerWins));
+    GA->setText(QString::number(s.userWins));
+    KON1->setText(playersNamed_ ? playerNames_[0] + u':' : QStringLiteral("Computer:"));
+    KON2->setText(playersNamed_ ? playerNames_[1] + u':' : QStringLiteral("Anwender:"));
+    layOutScoreLine(KON1, GC, 56);
+    layOutScoreLine(KON2, GA, 60);
+    layOutTopLine();
+}
+
+// The name on turn, elided so that "ist  dran!" always follows it inside the window.
+void TForm1::layOutTopLine() {
+    const QString& name = playerNames_[game_.state().onTurn == Player::One ? 0 : 1];
+    const int room = surface_->width() - INFO->x() - labelGap - Label4->width() - 8;
+    const QString shown = INFO->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    INFO->setText(shown);
+    INFO->setToolTip(shown == name ? QString() : look::literal(name));
+    INFO->setAccessibleName(name);
+    INFO->adjustSize();
+    INFO->resize(INFO->width(), 29);
+    Label4->move(std::max(192, INFO->x() + INFO->width() + labelGap), Label4->y());
+}
+
+// A score line inside the score box: the name, elided to leave room for the count, which follows it.
+void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int valueLeft) {
+    const QString full = caption->text();
+    caption->setAccessibleName(full);
+    value->adjustSize();
+    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4;
+    const QString shown = caption->fontMetrics().elidedText(full, Qt::ElideMiddle, room);
+    caption->setText(shown);
+    caption->setToolTip(shown == full ? QString() : look::literal(full));
+    caption->adjustSize();
+    value->move(std::max(valueLeft, caption->x() + caption->width() + 2), value->y());
+}
+
+void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
+    const int room = button->width() - 8;
+    QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    button->setText(shown.replace(u'&', QStringLiteral("&&"))); // an ampersand is shown, not a mnemonic
+    button->setToolTip(look::literal(name));
+    button->setAccessibleName(name);
+}
+
+void TForm1::tell(trelvo::Message message) {
+    redraw(); // the box shows the row as it stands at this step
+    if (messageSink_) {
+        messageSink_->tell(message);
+        return;
+    }
+    const QString text = QString::fromUtf8(trelvo::messageText(message));
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.adjustSize();
+    if (const QScreen* screen = this->screen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    box.exec();
+}
+
+// ---- handlers -----------------------------------------------------------------------------------
+
+Starter TForm1::starter() const { return CO->isChecked() ? Starter::Computer : Starter::User; }
+
+int TForm1::stickCountSetting() const { return settings_ ? settings_->stickCount() : trelvo::minRow; }
+
+void TForm1::stickClick(int stick) {
+    game_.takeStick(stick);
+    redraw();
+}
+
+void TForm1::SP1Click() {
+    game_.handOver(Player::One);
+    redraw();
+}
+
+void TForm1::SP2Click() {
+    game_.handOver(Player::Two);
+    redraw();
+}
+
+void TForm1::Button16Click() {
+    game_.closeTurn();
+    redraw();
+}
+
+void TForm1::Button16KeyPress(const QString& text) {
+    for (char32_t character : text.toUcs4())
+        game_.cheatKey(character);
+    redraw();
+}
+
+void TForm1::Button17Click() {
+    game_.freshRow(stickCountSetting(), starter());
+    redraw();
+}
+
+void TForm1::NeuesSpiel1Click() {
+    game_.newSeries(stickCountSetting(), starter());
+    redraw();
+}
+
+void TForm1::Ende1Click() { close(); }
+
+void TForm1::ANClick() { AN->setChecked(true); }
+
+void TForm1::COClick() { CO->setChecked(true); }
+
+void TForm1::Einstellungn1Click() {
+    if (settings_)
+        settings_->exec();
+}
+
+void TForm1::settingsConfirmed(int stickCount, Mode mode) {
+    game_.applyStickCount(stickCount, starter());
+    game_.setMode(mode);
+    redraw();
+    if (mode == Mode::TwoPlayers && names_)
+        names_->exec();
+}
+
+void TForm1::namesConfirmed(const QString& first, const QString& second) {
+    playerNames_ = {first, second};
+    playersNamed_ = true;
+    setPlayerButton(SP1, first);
+    setPlayerButton(SP2, second);
+    game_.confirmPlayers();
+    redraw();
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Button16 && event->type() == QEvent::KeyPress)
+        Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter where no push button has the focus presses the Computer button, as a dialog's default button.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && Button16->isVisible() && Button16->isEnabled()) {
+        Button16->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Game.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class Stick;
+class TE;
+class TFr;
+
+// The main window: the row of sticks, whose turn it is, the score and the buttons that close a turn.
+// It turns clicks, keys and menu choices into calls on the game and redraws from the game's state.
+class TForm1 : public QMainWindow, private trelvo::MessageSink {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The settings and names dialogs this window opens and takes its settings from.
+    void attachDialogs(TE* settings, TFr* names);
+
+    // Where the game's messages go instead of a message box; nullptr restores the box.
+    // The window is redrawn before every message either way.
+    void setMessageSink(trelvo::MessageSink* sink) { messageSink_ = sink; }
+
+    const trelvo::Game& game() const { return game_; }
+
+    // Handlers of the controls and menu items.
+    void stickClick(int stick);
+    void SP1Click();
+    void SP2Click();
+    void Button16Click();
+    void Button16KeyPress(const QString& text);
+    void Button17Click();
+    void NeuesSpiel1Click();
+    void Ende1Click();
+    void ANClick();
+    void COClick();
+    void Einstellungn1Click();
+
+    // From the dialogs.
+    void settingsConfirmed(int stickCount, trelvo::Mode mode);
+    void namesConfirmed(const QString& first, const QString& second);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void tell(trelvo::Message message) override;
+    void buildSurface();
+    void buildMenu();
+    void redraw();
+    void layOutTopLine();
+    void layOutScoreLine(QLabel* caption, QLabel* value, int valueLeft);
+    void setPlayerButton(QPushButton* button, const QString& name);
+    trelvo::Starter starter() const;
+    int stickCountSetting() const;
+
+    trelvo::Game game_;
+    trelvo::MessageSink* messageSink_ = nullptr;
+    TE* settings_ = nullptr;
+    TFr* names_ = nullptr;
+
+    // Player names as last confirmed in the names dialog; the score lines carry them once confirmed.
+    std::array<QString, 2> playerNames_{QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
+    bool playersNamed_ = false;
+
+    QWidget* surface_ = nullptr;
+    std::array<Stick*, trelvo::stickCount> sticks_{};
+    QLabel* INFO = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Schummel = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* SP1 = nullptr;
+    QPushButton* SP2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* KON1 = nullptr;
+    QLabel* GC = nullptr;
+    QLabel* KON2 = nullptr;
+    QLabel* GA = nullptr;
+    QAction* AN = nullptr;
+    QAction* CO = nullptr;
+};
