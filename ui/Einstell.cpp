@@ -11,7 +11,7 @@
 TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("E"));
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/trelvo.png")));
+    setWindowIcon(look::picture(QStringLiteral("trelvo")));
     setFont(look::charHeight(8));
     resize(255, 189);
     move(261, 146);

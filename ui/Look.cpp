@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTextDocument>
@@ -44,6 +45,14 @@ void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
+}
+
+QIcon picture(const QString& name) {
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString& file : pictures.entryList({name + QStringLiteral("*.png")}, QDir::Files))
+        icon.addFile(pictures.filePath(file));
+    return icon;
 }
 
 QString literal(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 class QString;
@@ -23,6 +24,9 @@ QFont cellHeight(int pixels);
 void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
+
+// One of the project's pictures ("trelvo", "computer", ...) at every size it was drawn in.
+QIcon picture(const QString& name);
 
 // Rich text that shows `text` literally, for places such as tooltips that would otherwise guess at markup.
 QString literal(const QString& text);

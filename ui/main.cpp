@@ -1,4 +1,5 @@
 #include "Einstell.h"
+#include "Look.h"
 #include "Nameu.h"
 #include "spiel.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo")); // the caption of every message box
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/trelvo.png")));
+    QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo")));
 
     // Created once, in this order, and kept until the main window closes.
     TForm1 Form1;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+
 using trelvo::Mode;
 using trelvo::Player;
 using trelvo::Starter;
@@ -37,9 +39,12 @@ int stickLeft(int stick) {
     return 296 - (stick - 3) * 16;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                  const std::optional<QFont>& font = std::nullopt) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    if (font)
+        label->setFont(*font);
     label->setTextFormat(Qt::PlainText); // names are shown as typed, never as markup
     label->move(place);
     label->adjustSize();
@@ -59,7 +64,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pombrel"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/trelvo.png")));
+    setWindowIcon(look::picture(QStringLiteral("trelvo")));
     setFont(look::charHeight(11));
     buildSurface();
     buildMenu();
@@ -86,11 +91,10 @@ void TForm1::buildSurface() {
     surface_->setMinimumSize(surfaceSize);
     setCentralWidget(surface_);
 
-    INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8});
-    INFO->setFont(look::cellHeight(29));
+    INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8}, look::cellHeight(29));
     look::setTextColor(INFO, look::labelRed);
-    Label4 = makeLabel(surface_, QStringLiteral("Label4"), QStringLiteral("ist  dran!"), {192, 8});
-    Label4->setFont(look::cellHeight(30));
+    Label4 = makeLabel(surface_, QStringLiteral("Label4"), QStringLiteral("ist  dran!"), {192, 8},
+                       look::cellHeight(30));
     look::setTextColor(Label4, look::labelRed);
     Schummel = makeLabel(surface_, QStringLiteral("Schummel"), QString(), {339, 16});
     Schummel->resize(53, 13);
@@ -145,16 +149,16 @@ void TForm1::buildMenu() {
         QAction* action = menu->addAction(text);
         action->setObjectName(name);
         if (!picture.isEmpty())
-            action->setIcon(QIcon(picture));
+            action->setIcon(look::picture(picture));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     addItem(datei, QStringLiteral("NeuesSpiel1"), QStringLiteral("&Neues Spiel"),
-            QStringLiteral(":/pictures/neues-spiel.png"), &TForm1::NeuesSpiel1Click);
-    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"), QStringLiteral(":/pictures/weiter.png"),
+            QStringLiteral("neues-spiel"), &TForm1::NeuesSpiel1Click);
+    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"), QStringLiteral("weiter"),
             &TForm1::Button17Click);
     addItem(datei, QStringLiteral("Computer1"), QStringLiteral("&Computer"),
-            QStringLiteral(":/pictures/computer.png"), &TForm1::Button16Click);
+            QStringLiteral("computer"), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QString(), &TForm1::Ende1Click);
 
