@@ -1,0 +1,132 @@
+#pragma once
+
+// The three windows as the program creates them, with the game's messages recorded instead of shown,
+// and helpers that answer modal dialogs from inside their event loops.
+
+#include "Einstell.h"
+#include "Nameu.h"
+#include "spiel.h"
+#include "Stick.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Records each message with the sticks that stand on screen while it is up.
+class RecordingSink : public trelvo::MessageSink {
+public:
+    struct Seen {
+        trelvo::Message message;
+        std::vector<int> standing;
+        QString userScore;
+        QString computerScore;
+    };
+
+    explicit RecordingSink(const TForm1& window) : window_(window) {}
+
+    void tell(trelvo::Message message) override;
+
+    std::vector<trelvo::Message> messages() const {
+        std::vector<trelvo::Message> out;
+        for (const Seen& s : seen)
+            out.push_back(s.message);
+        return out;
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    const TForm1& window_;
+};
+
+// The numbers of the sticks visible in the window.
+inline std::vector<int> visibleSticks(const TForm1& window) {
+    std::vector<int> out;
+    for (const Stick* stick : window.findChildren<Stick*>())
+        if (!stick->isHidden())
+            out.push_back(stick->number());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+inline void RecordingSink::tell(trelvo::Message message) {
+    seen.push_back({message, visibleSticks(window_), window_.findChild<QLabel*>("GA")->text(),
+                    window_.findChild<QLabel*>("GC")->text()});
+}
+
+inline std::vector<int> sticksUpTo(int n) {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k)
+        out.push_back(k);
+    return out;
+}
+
+// Calls `action` with the modal widget named `objectName` as soon as it is up. Returns at once; the
+// action runs inside the modal's own event loop. A modal left open for long is closed so that no test
+// can hang on it, and `*answered` tells whether the action ran.
+inline void whenModal(const QString& objectName, std::function<void(QWidget*)> action,
+                      std::shared_ptr<bool> answered = std::make_shared<bool>()) {
+    auto* poll = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
+            poll->deleteLater();
+            poll->stop();
+            *answered = true;
+            action(modal);
+        } else if (++*waited > 500) {
+            poll->deleteLater();
+            poll->stop();
+            if (modal)
+                modal->close();
+        }
+    });
+    poll->start(5);
+}
+
+struct Program {
+    Program() : sink(Form1) {
+        QApplication::setApplicationName(QStringLiteral("Trelvo"));
+        Form1.attachDialogs(&E, &Fr);
+        Form1.setMessageSink(&sink);
+        Form1.show();
+        if (!QTest::qWaitForWindowExposed(&Form1))
+            qWarning("main window not exposed");
+    }
+
+    template <typename T = QWidget>
+    T* in(const char* name) const {
+        return Form1.findChild<T*>(QString::fromLatin1(name));
+    }
+    Stick* stick(int number) const {
+        return Form1.findChild<Stick*>(number <= 15 ? QStringLiteral("Button%1").arg(number)
+                                                    : QStringLiteral("S%1").arg(number));
+    }
+    QAction* action(const char* name) const { return Form1.findChild<QAction*>(QString::fromLatin1(name)); }
+    QString text(const char* label) const { return Form1.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+    void click(const char* button) const { QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton); }
+    void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
+    // Takes the `count` highest-numbered standing sticks, as a player picking from the left would.
+    void takeFromLeft(int count) const {
+        for (int i = 0; i < count; ++i)
+            take(visibleSticks(Form1).back());
+    }
+
+    TForm1 Form1;
+    TE E{&Form1};
+    TFr Fr{&Form1};
+    RecordingSink sink;
+};

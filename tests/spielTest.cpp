@@ -1,0 +1,339 @@
+#include "ProgramFixture.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+using trelvo::Message;
+
+class spielTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsDesigned();
+    void sticksStandWhereDesigned();
+    void tabOrderFollowsTheRowThenTheButtons();
+    void wholeGameLostAgainstTheComputer();
+    void wholeGameWonAgainstTheComputer();
+    void aStickVanishesBeforeOrAfterVerlorenAsDesigned();
+    void cheatingIsPunishedWithAFreshRowOfFifteen();
+    void menuItemsShareTheButtonsHandlers();
+    void whoBeginsTakesEffectAtTheNextRow();
+    void whoBeginsTakesEffectAtTheNextRow_data();
+    void keyboardPlaysTheGame();
+    void cheatWordOnTheFocusedComputerButton();
+    void twoPlayerGameScoresForTheWinner();
+    void messagesAreModalBoxesCaptionedWithTheProgramTitle();
+    void endeClosesTheWindow();
+};
+
+void spielTest::startsAsDesigned() {
+    Program p;
+    QCOMPARE(p.Form1.windowTitle(), QStringLiteral("Pombrel"));
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.text("Label4"), QStringLiteral("ist  dran!"));
+    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text("KON2"), QStringLiteral("Anwender:"));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.in<QGroupBox>("GroupBox1")->title(), QStringLiteral("Gewinne:"));
+    QVERIFY(p.in("Button16")->isVisible());
+    QVERIFY(p.in("Button17")->isVisible());
+    QVERIFY(p.in("SP1")->isHidden());
+    QVERIFY(p.in("SP2")->isHidden());
+    QVERIFY(p.in("Schummel")->isHidden());
+    QVERIFY(p.action("AN")->isChecked());
+    QVERIFY(!p.action("CO")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), p.stick(1));
+    QCOMPARE(p.in("Button16")->geometry(), QRect(136, 184, 75, 25));
+    QCOMPARE(p.in("Button17")->geometry(), QRect(216, 184, 73, 25));
+    QCOMPARE(p.in("GroupBox1")->geometry(), QRect(8, 152, 113, 81));
+    QCOMPARE(p.in("INFO")->pos(), QPoint(88, 8));
+    QVERIFY(p.in("Label4")->x() >= 192);
+
+    const QStringList items{"&Neues Spiel", "&Weiter", "&Computer", "", "&Ende"};
+    QStringList shown;
+    for (QAction* a : p.Form1.menuBar()->actions().first()->menu()->actions())
+        shown << a->text();
+    QCOMPARE(shown, items);
+    for (const char* pictured : {"NeuesSpiel1", "Weiter1", "Computer1"})
+        QVERIFY2(!p.action(pictured)->icon().isNull(), pictured);
+    QVERIFY(!p.Form1.windowIcon().isNull());
+    QVERIFY(p.sink.seen.empty()); // the computer does not open at start
+}
+
+void spielTest::sticksStandWhereDesigned() {
+    Program p;
+    const int lefts[] = {312, 328, 296, 280, 264, 248, 232, 216, 200, 184,
+                         168, 152, 136, 120, 104, 88,  72,  56,  40,  24};
+    for (int k = 1; k <= 20; ++k) {
+        QCOMPARE(p.stick(k)->geometry(), QRect(lefts[k - 1], 56, 9, 81));
+        QCOMPARE(p.stick(k)->accessibleName(), QStringLiteral("Streichholz %1").arg(k));
+        QVERIFY(p.stick(k)->text().isEmpty());
+    }
+}
+
+// The score box sits between Weiter and stick 16 but takes no focus itself.
+void spielTest::tabOrderFollowsTheRowThenTheButtons() {
+    Program p;
+    QStringList expected;
+    for (int k = 1; k <= 15; ++k)
+        expected << QStringLiteral("Button%1").arg(k);
+    expected << "Button16" << "Button17" << "S16" << "S17" << "S18" << "S19" << "S20" << "SP2"
+             << "SP1";
+    QStringList chain;
+    QWidget* w = p.stick(1);
+    do {
+        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != p.stick(1));
+    QCOMPARE(chain, expected);
+}
+
+void spielTest::wholeGameLostAgainstTheComputer() {
+    Program p;
+    // The user always takes one; the computer answers along its winning line to 13, 9, 5 and 1.
+    for (int left : {13, 9, 5, 1}) {
+        p.takeFromLeft(1);
+        p.click("Button16");
+        QCOMPARE(int(visibleSticks(p.Form1).size()), left);
+    }
+    QVERIFY(p.sink.seen.empty());
+    const int last = visibleSticks(p.Form1).front();
+    p.take(last);
+    QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
+    QCOMPARE(p.sink.seen[0].computerScore, QStringLiteral("0")); // raised once the box is dismissed
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QVERIFY(visibleSticks(p.Form1).empty());
+
+    p.click("Button16"); // the game is decided: no penalty, no second score
+    QCOMPARE(p.sink.seen.size(), size_t(1));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+
+    p.click("Button17");
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+}
+
+void spielTest::wholeGameWonAgainstTheComputer() {
+    Program p;
+    // Leaving the computer 13, 9, 5 and 1 forces it onto its coin flips (1, 1, 2) and then the last stick.
+    p.takeFromLeft(2); // 13; it takes 1
+    p.click("Button16");
+    p.takeFromLeft(3); // 9; it takes 1
+    p.click("Button16");
+    p.takeFromLeft(3); // 5; it takes 2
+    p.click("Button16");
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 3);
+    p.takeFromLeft(2); // 1
+    p.click("Button16");
+    QCOMPARE(p.sink.messages(), std::vector{Message::Gewonnen});
+    QCOMPARE(int(p.sink.seen[0].standing.size()), 1); // the box comes before the computer takes it
+    QCOMPARE(p.sink.seen[0].userScore, QStringLiteral("0"));
+    QVERIFY(visibleSticks(p.Form1).empty());
+    QCOMPARE(p.text("GA"), QStringLiteral("1"));
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+}
+
+void spielTest::aStickVanishesBeforeOrAfterVerlorenAsDesigned() {
+    // Play down to one stick of the given number, then take it.
+    for (int last : {7, 12, 14, 15}) {
+        Program p;
+        for (int k = 15; k >= 1; --k)
+            if (k != last && int(visibleSticks(p.Form1).size()) > 1)
+                p.take(k);
+        p.take(last);
+        QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
+        const bool standsDuringBox = last != 12 && last != 15;
+        QCOMPARE(p.sink.seen[0].standing == std::vector{last}, standsDuringBox);
+        QVERIFY(p.stick(last)->isHidden());
+    }
+}
+
+void spielTest::cheatingIsPunishedWithAFreshRowOfFifteen() {
+    Program p;
+    p.E.findChild<QSpinBox*>("STR")->setValue(20);
+    p.click("Button17");
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(20));
+    p.takeFromLeft(4);
+    p.click("Button16");
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.sink.seen[0].standing, sticksUpTo(16)); // the row as it stood, before the reset
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    p.click("Button16"); // nothing taken
+    QCOMPARE(p.sink.messages(), (std::vector{Message::Geschummelt, Message::Geschummelt}));
+}
+
+void spielTest::menuItemsShareTheButtonsHandlers() {
+    Program p;
+    p.take(15);
+    p.action("Computer1")->trigger(); // 14: the computer takes 1
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
+    p.action("Computer1")->trigger();
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+
+    p.takeFromLeft(3);
+    p.action("Weiter1")->trigger();
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+
+    // Lose a game, then start a new series: the score goes back to zero.
+    p.takeFromLeft(14);
+    p.take(1);
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    p.action("Weiter1")->trigger();
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    p.take(3);
+    p.action("NeuesSpiel1")->trigger();
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void spielTest::whoBeginsTakesEffectAtTheNextRow_data() {
+    QTest::addColumn<QString>("newRow");
+    QTest::newRow("Weiter") << "Weiter1";
+    QTest::newRow("Neues Spiel") << "NeuesSpiel1";
+}
+
+void spielTest::whoBeginsTakesEffectAtTheNextRow() {
+    QFETCH(QString, newRow);
+    Program p;
+    p.action("CO")->trigger();
+    QVERIFY(p.action("CO")->isChecked());
+    QVERIFY(!p.action("AN")->isChecked());
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15)); // nothing else changes yet
+
+    p.action(newRow.toLatin1())->trigger();
+    QCOMPARE(visibleSticks(p.Form1), (std::vector{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+
+    p.action("AN")->trigger();
+    QVERIFY(p.action("AN")->isChecked());
+    QVERIFY(!p.action("CO")->isChecked());
+    p.action(newRow.toLatin1())->trigger();
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    p.action("AN")->trigger(); // choosing the checked item keeps it checked
+    QVERIFY(p.action("AN")->isChecked());
+}
+
+void spielTest::keyboardPlaysTheGame() {
+    Program p;
+    QTest::keyClick(p.stick(1), Qt::Key_Return); // a focused stick answers Enter...
+    QVERIFY(p.stick(1)->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // ...and Space
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
+    p.in("Button16")->setFocus();
+    QTest::keyClick(p.in("Button16"), Qt::Key_Return); // 13: the computer flips a coin and takes 1
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 12);
+    QVERIFY(p.sink.seen.empty());
+
+    // Enter on no push button presses the Computer button: nothing taken, so it is cheating.
+    QTest::keyClick(&p.Form1, Qt::Key_Return);
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+
+    p.in("Button17")->setFocus();
+    p.take(15);
+    QTest::keyClick(p.in("Button17"), Qt::Key_Return);
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void spielTest::cheatWordOnTheFocusedComputerButton() {
+    Program p;
+    p.takeFromLeft(5); // five taken: the Computer button would punish this
+    QWidget* computer = p.in("Button16");
+    computer->setFocus();
+    QTest::keyClicks(computer, QStringLiteral("OZT")); // wrong order: emptied, no move
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 10);
+    QTest::keyClicks(computer, QStringLiteral("zot")); // lower case is ignored
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 10);
+    QTest::keyClicks(computer, QStringLiteral("ZOT"));
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 9); // from 10 it takes 1
+    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.in("Schummel")->isHidden());
+}
+
+void spielTest::twoPlayerGameScoresForTheWinner() {
+    Program p;
+    p.E.findChild<QRadioButton*>("SPGSP")->setChecked(true);
+    whenModal("Fr", [](QWidget* names) {
+        names->findChild<QLineEdit*>("Edit1")->setText("Anna");
+        names->findChild<QLineEdit*>("Edit2")->setText("Ben");
+        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    p.E.OKClick();
+    QVERIFY(p.in("Button16")->isHidden());
+    QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
+    QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
+    QCOMPARE(p.text("KON2"), QStringLiteral("Ben:"));
+
+    // Anna and Ben alternate, three sticks a turn, until Ben must take the last stick.
+    p.takeFromLeft(3);
+    p.click("SP2");
+    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
+    p.click("SP1"); // nothing taken: cheating, a fresh row of 15
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
+    for (int turn = 0; turn < 4; ++turn) {
+        p.takeFromLeft(turn % 2 ? 2 : 1); // Ben 1, Anna 2, Ben 1, Anna 2: 9 left
+        p.click(turn % 2 ? "SP2" : "SP1");
+    }
+    p.takeFromLeft(3); // Ben: 6
+    p.click("SP1");
+    p.takeFromLeft(1); // Anna: 5
+    p.click("SP2");
+    p.takeFromLeft(3); // Ben: 2
+    p.click("SP1");
+    p.takeFromLeft(1); // Anna: 1
+    p.click("SP2");
+    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
+    p.takeFromLeft(1);
+    QCOMPARE(p.sink.messages(), (std::vector{Message::Geschummelt, Message::Verloren}));
+    QCOMPARE(p.text("GC"), QStringLiteral("1")); // Anna's line
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+
+    p.click("Button17");
+    QCOMPARE(p.text("INFO"), QStringLiteral("Ben")); // a new row does not change whose turn it is
+    p.takeFromLeft(1);
+    p.click("SP1");
+    p.takeFromLeft(14); // Anna takes the rest of the row
+    QCOMPARE(p.text("GA"), QStringLiteral("1")); // Ben's line
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+}
+
+void spielTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
+    Program p;
+    p.Form1.setMessageSink(nullptr);
+    QString caption, text;
+    bool mainBlocked = false;
+    auto answered = std::make_shared<bool>();
+    whenModal(
+        "",
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            mainBlocked = QApplication::activeModalWidget() == box && box->isModal();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        answered);
+    p.click("Button16");
+    QVERIFY(*answered);
+    QCOMPARE(caption, QStringLiteral("Trelvo"));
+    QCOMPARE(text, QStringLiteral("Geschummelt"));
+    QVERIFY(mainBlocked);
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void spielTest::endeClosesTheWindow() {
+    Program p;
+    p.action("Ende1")->trigger();
+    QVERIFY(!p.Form1.isVisible());
+    QVERIFY(p.sink.seen.empty());
+}
+
+QTEST_MAIN(spielTest)
+#include "spielTest.moc"
