@@ -1,0 +1,222 @@
+#include "ProgramFixture.h"
+
+#include <QCloseEvent>
+
+using trelvo::Message;
+
+namespace {
+
+struct Settings {
+    QSpinBox* STR;
+    QRadioButton* SPGSP;
+    QRadioButton* COGSP;
+    QPushButton* OK;
+    QPushButton* Abrechen;
+
+    explicit Settings(const TE& dialog)
+        : STR(dialog.findChild<QSpinBox*>("STR")), SPGSP(dialog.findChild<QRadioButton*>("SPGSP")),
+          COGSP(dialog.findChild<QRadioButton*>("COGSP")), OK(dialog.findChild<QPushButton*>("OK")),
+          Abrechen(dialog.findChild<QPushButton*>("Button1")) {}
+};
+
+// Opens the settings through the menu and runs `inside` on the shown dialog; `inside` must close it.
+// The names dialog, if it comes up on the way, is confirmed as it stands.
+void openSettings(Program& p, std::function<void(TE*, Settings)> inside) {
+    auto answered = std::make_shared<bool>();
+    whenModal(
+        "E",
+        [inside](QWidget* modal) {
+            whenModal("Fr", [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
+            auto* dialog = static_cast<TE*>(modal);
+            inside(dialog, Settings(*dialog));
+        },
+        answered);
+    p.action("Einstellungn1")->trigger();
+    QVERIFY(*answered);
+    QVERIFY(p.E.isHidden());
+}
+
+enum class Closing { Abrechen, Esc, CloseBox };
+
+void close(TE* dialog, const Settings& s, Closing how) {
+    switch (how) {
+    case Closing::Abrechen:
+        QTest::mouseClick(s.Abrechen, Qt::LeftButton);
+        break;
+    case Closing::Esc:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Closing::CloseBox:
+        dialog->close();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class EinstellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithFifteenSticksAgainstTheComputer();
+    void okWithTwoPlayersAsksForNamesAndSwitchesTheButtons();
+    void okWithComputerModeBringsTheComputerButtonBack();
+    void cancellingRestoresWhatTheDialogHeldWhenOpened();
+    void cancellingRestoresWhatTheDialogHeldWhenOpened_data();
+    void aChangedCountReplacesOnlyAnUntouchedRow();
+    void enterConfirms();
+    void theFieldOnlyDeliversFifteenToTwenty();
+};
+
+void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
+    Program p;
+    const Settings s(p.E);
+    QCOMPARE(p.E.windowTitle(), QStringLiteral("Einstellungen"));
+    QCOMPARE(s.STR->value(), 15);
+    QCOMPARE(s.STR->minimum(), 15);
+    QCOMPARE(s.STR->maximum(), 20);
+    QVERIFY(s.COGSP->isChecked());
+    QVERIFY(!s.SPGSP->isChecked());
+    QCOMPARE(s.SPGSP->text(), QStringLiteral("SPIELER - SPIELER"));
+    QCOMPARE(s.COGSP->text(), QStringLiteral("COMPUTER - SPIELER"));
+    QCOMPARE(s.Abrechen->text(), QStringLiteral("Abrechen"));
+    QVERIFY(s.OK->isDefault());
+    QCOMPARE(p.E.findChild<QLabel*>("Label2")->text(), QStringLiteral("Streichhölzer:"));
+}
+
+void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
+    Program p;
+    bool namesAsked = false;
+    bool computerHiddenWhileAsked = false;
+    whenModal("E", [&](QWidget* modal) {
+        whenModal("Fr", [&](QWidget* names) {
+            namesAsked = true;
+            computerHiddenWhileAsked = p.in("Button16")->isHidden() && !p.in("SP1")->isHidden();
+            QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        });
+        Settings s(*static_cast<TE*>(modal));
+        s.SPGSP->setChecked(true);
+        QVERIFY(!s.COGSP->isChecked());
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    p.action("Einstellungn1")->trigger();
+    QVERIFY(namesAsked);
+    QVERIFY(computerHiddenWhileAsked);
+    QVERIFY(p.in("Button16")->isHidden());
+    QVERIFY(p.in("SP1")->isVisible());
+    QVERIFY(p.in("SP2")->isVisible());
+    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Spieler 2"));
+    QCOMPARE(p.text("KON1"), QStringLiteral("Spieler 1:"));
+    QCOMPARE(p.text("KON2"), QStringLiteral("Spieler 2:"));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+}
+
+void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
+    Program p;
+    openSettings(p, [](TE*, Settings s) {
+        s.SPGSP->setChecked(true);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    openSettings(p, [](TE*, Settings s) {
+        QVERIFY(s.SPGSP->isChecked()); // the dialog keeps what was confirmed
+        s.COGSP->setChecked(true);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    QVERIFY(p.in("Button16")->isVisible());
+    QVERIFY(p.in("SP1")->isHidden());
+    QVERIFY(p.in("SP2")->isHidden());
+    QCOMPARE(p.text("KON1"), QStringLiteral("Spieler 1:")); // the names stay
+}
+
+void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened_data() {
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("Abrechen") << Closing::Abrechen;
+    QTest::newRow("Esc") << Closing::Esc;
+    QTest::newRow("close box") << Closing::CloseBox;
+}
+
+void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
+    QFETCH(Closing, how);
+    Program p;
+    openSettings(p, [](TE*, Settings s) {
+        s.STR->setValue(18);
+        s.SPGSP->setChecked(true);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(18)); // the row was untouched: applied at once
+    p.take(18);
+
+    openSettings(p, [how](TE* dialog, Settings s) {
+        s.STR->setValue(16);
+        s.COGSP->setChecked(true);
+        close(dialog, s, how);
+    });
+    const Settings s(p.E);
+    QCOMPARE(s.STR->value(), 18);
+    QVERIFY(s.SPGSP->isChecked());
+    QVERIFY(!s.COGSP->isChecked());
+    QVERIFY(p.in("Button16")->isHidden()); // still two players
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
+    p.click("Button17");
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(18));
+}
+
+void EinstellTest::aChangedCountReplacesOnlyAnUntouchedRow() {
+    Program p;
+    p.sink.seen.clear();
+    openSettings(p, [](TE*, Settings s) {
+        s.STR->setValue(20);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(20));
+
+    p.take(20);
+    openSettings(p, [](TE*, Settings s) {
+        s.STR->setValue(16);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(19)); // a game in progress stays as it is
+    p.click("Button16"); // and plays on: from 19 the computer takes 2 to leave 17
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
+    p.click("Button17");
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(16));
+    QVERIFY(p.sink.seen.empty());
+}
+
+void EinstellTest::enterConfirms() {
+    Program p;
+    openSettings(p, [](TE* dialog, Settings s) {
+        s.STR->setFocus();
+        s.STR->setValue(17);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(17));
+}
+
+void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
+    Program p;
+    const Settings s(p.E);
+    s.STR->setValue(25);
+    QCOMPARE(s.STR->value(), 20);
+    s.STR->setValue(3);
+    QCOMPARE(s.STR->value(), 15);
+
+    for (const char* typed : {"99", "abc", "-5", "1"}) {
+        openSettings(p, [typed](TE* dialog, Settings s) {
+            QLineEdit* field = s.STR->findChild<QLineEdit*>();
+            s.STR->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(typed));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QVERIFY2(s.STR->value() >= 15 && s.STR->value() <= 20, typed);
+        p.click("Button17");
+        QCOMPARE(int(visibleSticks(p.Form1).size()), s.STR->value());
+    }
+}
+
+QTEST_MAIN(EinstellTest)
+#include "EinstellTest.moc"

@@ -1,0 +1,169 @@
+#include "ProgramFixture.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// Confirms the settings in two-player mode and answers the names dialog with `inside`.
+void enterTwoPlayerMode(Program& p, std::function<void(TFr*)> inside) {
+    auto answered = std::make_shared<bool>();
+    whenModal("Fr", [inside](QWidget* modal) { inside(static_cast<TFr*>(modal)); }, answered);
+    p.E.findChild<QRadioButton*>("SPGSP")->setChecked(true);
+    p.E.OKClick();
+    QVERIFY(*answered);
+    QVERIFY(p.Fr.isHidden());
+}
+
+void type(TFr* names, const QString& first, const QString& second) {
+    names->findChild<QLineEdit*>("Edit1")->setText(first);
+    names->findChild<QLineEdit*>("Edit2")->setText(second);
+}
+
+} // namespace
+
+class NameuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void asksWithTheDefaultNames();
+    void okWritesTheNamesEverywhere();
+    void enterAndEscBothConfirm();
+    void enterAndEscBothConfirm_data();
+    void closeBoxAppliesNoNamesButTheModeStays();
+    void keepsTheNamesBetweenShowings();
+    void namesAreShownExactlyAsTyped();
+    void namesAreShownExactlyAsTyped_data();
+};
+
+void NameuTest::asksWithTheDefaultNames() {
+    Program p;
+    QCOMPARE(p.Fr.windowTitle(), QStringLiteral("Namen?"));
+    QCOMPARE(p.Fr.findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.Fr.findChild<QLineEdit*>("Edit2")->text(), QStringLiteral("Spieler 2"));
+    QCOMPARE(p.Fr.findChild<QLabel*>("Label1")->text(), QStringLiteral("Spieler 1:"));
+    QCOMPARE(p.Fr.findChild<QLabel*>("Label2")->text(), QStringLiteral("Spieler 2:"));
+    QVERIFY(p.Fr.findChild<QPushButton*>("Button1")->isDefault());
+}
+
+void NameuTest::okWritesTheNamesEverywhere() {
+    Program p;
+    enterTwoPlayerMode(p, [](TFr* names) {
+        type(names, "Anna", "Ben");
+        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Anna"));
+    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Ben"));
+    QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
+    QCOMPARE(p.text("KON2"), QStringLiteral("Ben:"));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
+}
+
+void NameuTest::enterAndEscBothConfirm_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void NameuTest::enterAndEscBothConfirm() {
+    QFETCH(int, key);
+    Program p;
+    enterTwoPlayerMode(p, [key](TFr* names) {
+        type(names, "Cem", "Dora");
+        QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
+    });
+    QCOMPARE(p.text("KON2"), QStringLiteral("Dora:"));
+}
+
+void NameuTest::closeBoxAppliesNoNamesButTheModeStays() {
+    Program p;
+    enterTwoPlayerMode(p, [](TFr* names) {
+        type(names, "Emil", "Fee");
+        names->close();
+    });
+    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
+    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
+    QVERIFY(p.in("Button16")->isHidden());
+    QVERIFY(p.in("SP1")->isVisible());
+}
+
+void NameuTest::keepsTheNamesBetweenShowings() {
+    Program p;
+    enterTwoPlayerMode(p, [](TFr* names) {
+        type(names, "Gus", "Hanna");
+        QTest::keyClick(names, Qt::Key_Return);
+    });
+    QString shown;
+    enterTwoPlayerMode(p, [&shown](TFr* names) {
+        shown = names->findChild<QLineEdit*>("Edit1")->text();
+        QTest::keyClick(names, Qt::Key_Return);
+    });
+    QCOMPARE(shown, QStringLiteral("Gus"));
+}
+
+void NameuTest::namesAreShownExactlyAsTyped_data() {
+    QTest::addColumn<QString>("name");
+    // What the hand-over button shows, ampersands doubled; a name too wide for it is cut short with "…".
+    QTest::addColumn<QString>("buttonText");
+    QTest::newRow("markup") << "<b>Max</b>" << "<b>Max</b>";
+    QTest::newRow("image") << "<img src=x>" << "<img src=x>";
+    QTest::newRow("ampersand") << "A&B" << "A&&B";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום");
+    QTest::newRow("emoji") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂");
+}
+
+void NameuTest::namesAreShownExactlyAsTyped() {
+    QFETCH(QString, name);
+    QFETCH(QString, buttonText);
+    Program p;
+    enterTwoPlayerMode(p, [&](TFr* names) {
+        type(names, name, "Zweiter");
+        QTest::keyClick(names, Qt::Key_Return);
+    });
+    auto* info = p.in<QLabel>("INFO");
+    QCOMPARE(info->text(), name);
+    QCOMPARE(info->textFormat(), Qt::PlainText);
+    QCOMPARE(p.text("KON1"), name + ':');
+    QCOMPARE(p.in<QLabel>("KON1")->textFormat(), Qt::PlainText);
+    const QString onButton = p.in<QPushButton>("SP1")->text();
+    const bool cutShort = onButton.endsWith(u'…') && buttonText.startsWith(onButton.chopped(1));
+    QVERIFY2(onButton == buttonText || cutShort, qPrintable(onButton));
+    QCOMPARE(p.in<QPushButton>("SP1")->accessibleName(), name);
+    QVERIFY(p.in("Label4")->x() >= info->x() + info->width());
+}
+
+// A name far too long for the window is elided in every place, with the whole name as tooltip and
+// accessible name, and "ist  dran!" stays in view after it.
+class LongNameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void longNamesAreElidedAndKeepTheTopLineReadable() {
+        const QString name(10000, QChar(u'x'));
+        Program p;
+        enterTwoPlayerMode(p, [&](TFr* names) {
+            type(names, name, name);
+            QTest::keyClick(names, Qt::Key_Return);
+        });
+        auto* info = p.in<QLabel>("INFO");
+        QWidget* label4 = p.in("Label4");
+        QVERIFY(info->text().size() < 100);
+        QCOMPARE(info->accessibleName(), name);
+        QVERIFY(!info->toolTip().isEmpty());
+        QVERIFY(label4->x() >= info->x() + info->width());
+        QVERIFY(label4->x() + label4->width() <= p.in("surface")->width());
+        auto* sp1 = p.in<QPushButton>("SP1");
+        QVERIFY(sp1->fontMetrics().horizontalAdvance(sp1->text()) <= sp1->width());
+        QVERIFY(sp1->toolTip().contains(name));
+        QVERIFY(p.in("GC")->geometry().right() <= p.in("GroupBox1")->width());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    NameuTest names;
+    LongNameTest longNames;
+    return QTest::qExec(&names, argc, argv) | QTest::qExec(&longNames, argc, argv);
+}
+
+#include "NameuTest.moc"
