@@ -28,6 +28,19 @@ std::string_view messageText(Message message) {
     return {};
 }
 
+std::string narrationText(const Narration& narration) {
+    std::string text;
+    if (narration.laidOut > 0)
+        text = "Neue Reihe mit " + std::to_string(narration.laidOut) + " Streichhölzern.";
+    if (narration.computerTook > 0) {
+        if (!text.empty())
+            text += ' ';
+        text += "Computer nimmt " + std::to_string(narration.computerTook) +
+                (narration.computerTook == 1 ? " Streichholz." : " Streichhölzer.");
+    }
+    return text;
+}
+
 State State::initial() {
     State s;
     std::fill_n(s.standing.begin(), minRow, true);
@@ -50,6 +63,7 @@ void Game::layOut(int count) {
     for (int k = 1; k <= stickCount; ++k)
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
     state_.rowUntouched = true;
+    state_.narration = {count, 0};
 }
 
 void Game::freshRow(int setting, Starter starter) {
@@ -158,6 +172,8 @@ void Game::ComputerZug() {
         }
     }
     state_.turnStart = state_.remaining;
+    // Tells the sticks that vanished, which is fewer than the move when the row runs out.
+    state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden)};
     state_.rowUntouched = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace trelvo {
@@ -30,6 +31,16 @@ enum class Mode { Computer, TwoPlayers };
 enum class Player { One, Two };
 enum class Starter { User, Computer };
 
+// What the game last did on its own, for a line of plain text: the row it laid out and the sticks the
+// computer took from it (0 where it did not). The computer's opening move keeps the row it opened.
+struct Narration {
+    int laidOut = 0;
+    int computerTook = 0;
+    bool operator==(const Narration&) const = default;
+};
+// The narration in German, empty when there is nothing to tell.
+std::string narrationText(const Narration& narration);
+
 // Everything a window shows of a game.
 struct State {
     std::array<bool, stickCount> standing{}; // standing[k - 1] for stick k
@@ -40,6 +51,7 @@ struct State {
     Mode mode = Mode::Computer;
     Player onTurn = Player::One; // two-player mode: the player the last hand-over named
     bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
+    Narration narration;
 
     static State initial();
     bool operator==(const State&) const = default;

@@ -563,3 +563,39 @@ TEST(GameRandomPlay, InvariantsHoldOverLongSequences) {
         play.run(20000);
     }
 }
+
+// ---- narration --------------------------------------------------------------------------------
+
+TEST(Narration, TellsTheRowAndTheComputersMoveInGerman) {
+    const std::vector<std::pair<Narration, std::string>> cases{
+        {{0, 0}, ""},
+        {{15, 0}, "Neue Reihe mit 15 Streichhölzern."},
+        {{0, 1}, "Computer nimmt 1 Streichholz."},
+        {{0, 3}, "Computer nimmt 3 Streichhölzer."},
+        {{18, 1}, "Neue Reihe mit 18 Streichhölzern. Computer nimmt 1 Streichholz."}};
+    for (const auto& [narration, text] : cases)
+        EXPECT_EQ(narrationText(narration), text);
+}
+
+TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
+    start();
+    EXPECT_EQ(narrationText(state().narration), "") << "nothing to tell at start";
+    for (int count = 1; count <= 20; ++count) {
+        start(firstSticks(count)).ComputerZug();
+        const int taken = count - std::max(state().remaining, 0);
+        EXPECT_EQ(state().narration, (Narration{0, taken})) << "from " << count;
+    }
+    Game& h = start();
+    h.freshRow(18, Starter::User);
+    EXPECT_EQ(state().narration, (Narration{18, 0}));
+    h.takeStick(18);
+    EXPECT_EQ(state().narration, (Narration{18, 0})) << "a player's take leaves the line as it is";
+    h.closeTurn(); // 17 has no winning move: the first coin flip, 1
+    EXPECT_EQ(state().narration, (Narration{0, 1}));
+    h.closeTurn();
+    EXPECT_EQ(state().narration, (Narration{15, 0})) << "the penalty lays out a row";
+    h.freshRow(20, Starter::Computer);
+    EXPECT_EQ(state().narration, (Narration{20, 3}));
+    start(rowOf({9})).ComputerZug(); // one stick, move of 1 or 2: tells the one that vanished
+    EXPECT_EQ(state().narration, (Narration{0, 1}));
+}

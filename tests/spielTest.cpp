@@ -26,6 +26,9 @@ private slots:
     void twoPlayerGameScoresForTheWinner();
     void messagesAreModalBoxesCaptionedWithTheProgramTitle();
     void endeClosesTheWindow();
+    void narrationLineTellsWhatTheGameDid();
+    void helpDialogsOpenAndClose();
+    void helpDialogsOpenAndClose_data();
 };
 
 void spielTest::startsAsDesigned() {
@@ -332,6 +335,67 @@ void spielTest::endeClosesTheWindow() {
     Program p;
     p.action("Ende1")->trigger();
     QVERIFY(!p.Form1.isVisible());
+    QVERIFY(p.sink.seen.empty());
+}
+
+void spielTest::narrationLineTellsWhatTheGameDid() {
+    Program p;
+    auto* line = p.in<QLabel>("narration");
+    QVERIFY(line->text().isEmpty());
+    QVERIFY(line->geometry().top() >= p.in("GroupBox1")->geometry().bottom());
+    QVERIFY(line->geometry().bottom() < p.in("surface")->height());
+
+    p.take(15);
+    QVERIFY(line->text().isEmpty());
+    p.click("Button16");
+    QCOMPARE(line->text(), QStringLiteral("Computer nimmt 1 Streichholz."));
+    p.takeFromLeft(1);
+    p.click("Button16"); // 12: it takes 3
+    QCOMPARE(line->text(), QStringLiteral("Computer nimmt 3 Streichhölzer."));
+    p.click("Button16");
+    QCOMPARE(line->text(), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+
+    p.action("CO")->trigger();
+    p.action("Weiter1")->trigger();
+    QCOMPARE(line->text(), QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
+}
+
+void spielTest::helpDialogsOpenAndClose_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::newRow("rules, Enter") << "Spielregeln1" << "Spielregeln" << int(Qt::Key_Return);
+    QTest::newRow("rules, Esc") << "Spielregeln1" << "Spielregeln" << int(Qt::Key_Escape);
+    QTest::newRow("about, Enter") << "UeberTrelvo1" << "UeberTrelvo" << int(Qt::Key_Return);
+    QTest::newRow("about, Esc") << "UeberTrelvo1" << "UeberTrelvo" << int(Qt::Key_Escape);
+}
+
+void spielTest::helpDialogsOpenAndClose() {
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    Program p;
+    QString text;
+    auto answered = std::make_shared<bool>();
+    whenModal(
+        dialog,
+        [&](QWidget* modal) {
+            text = modal->findChild<QLabel*>("text")->text();
+            QTest::keyClick(modal, Qt::Key(key));
+        },
+        answered);
+    p.action(item.toLatin1())->trigger();
+    QVERIFY(*answered);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (item == "UeberTrelvo1") {
+        QVERIFY(text.contains(QStringLiteral(TRELVO_VERSION)));
+        QVERIFY(text.contains("Lizenz"));
+    } else {
+        QVERIFY(text.contains("Geschummelt"));
+    }
+    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(p.sink.seen.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "spiel.h"
 
 #include "Einstell.h"
+#include "Hilfe.h"
 #include "Look.h"
 #include "Nameu.h"
 #include "Stick.h"
@@ -26,7 +27,8 @@ namespace {
 
 constexpr int stickTop = 56;
 constexpr QSize stickSize{9, 81};
-constexpr QSize surfaceSize{427, 254}; // the client area below the menu bar
+constexpr QSize surfaceSize{427, 254}; // the client area below the menu bar, without the narration
+constexpr int narrationTop = 240;
 constexpr QPoint windowPlace{184, 101};
 constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
 
@@ -68,7 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setFont(look::charHeight(11));
     buildSurface();
     buildMenu();
-    resize(surfaceSize.width(), surfaceSize.height() + menuBar()->sizeHint().height());
+    resize(surface_->minimumWidth(), surface_->minimumHeight() + menuBar()->sizeHint().height());
     move(windowPlace);
     redraw();
     sticks_[0]->setFocus();
@@ -88,7 +90,6 @@ void TForm1::buildSurface() {
     QPalette palette = surface_->palette();
     palette.setColor(QPalette::Window, look::surfaceBlue);
     surface_->setPalette(palette);
-    surface_->setMinimumSize(surfaceSize);
     setCentralWidget(surface_);
 
     INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8}, look::cellHeight(29));
@@ -127,6 +128,14 @@ void TForm1::buildSurface() {
     GC = makeLabel(GroupBox1, QStringLiteral("GC"), QStringLiteral("0"), {56, 16});
     KON2 = makeLabel(GroupBox1, QStringLiteral("KON2"), QStringLiteral("Anwender:"), {8, 48});
     GA = makeLabel(GroupBox1, QStringLiteral("GA"), QStringLiteral("0"), {60, 48});
+
+    // One line under everything else that tells what the game did, so nobody has to count the sticks.
+    narration_ = makeLabel(surface_, QStringLiteral("narration"), QString(), {8, narrationTop});
+    look::setTextColor(narration_, Qt::white);
+    narration_->setAccessibleDescription(QStringLiteral("Spielverlauf"));
+    narration_->resize(surfaceSize.width() - 16, narration_->fontMetrics().height());
+    surface_->setMinimumSize(surfaceSize.width(),
+                             std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
 
     // Tab order: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
     QList<QWidget*> order;
@@ -178,6 +187,14 @@ void TForm1::buildMenu() {
     AN->setChecked(true);
     addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("Einstellungen"), QString(),
             &TForm1::Einstellungn1Click);
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("Spielregeln"), QString(), [this] {
+        Hilfe::showRules(this);
+    })->setShortcut(QKeySequence::HelpContents);
+    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Über Trelvo"), QString(),
+            [this] { Hilfe::showAbout(this); });
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -200,6 +217,7 @@ void TForm1::redraw() {
     layOutScoreLine(KON1, GC, 56);
     layOutScoreLine(KON2, GA, 60);
     layOutTopLine();
+    narration_->setText(QString::fromStdString(trelvo::narrationText(s.narration)));
 }
 
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.

@@ -87,6 +87,7 @@ private:
     QLabel* GC = nullptr;
     QLabel* KON2 = nullptr;
     QLabel* GA = nullptr;
+    QLabel* narration_ = nullptr;
     QAction* AN = nullptr;
     QAction* CO = nullptr;
 };

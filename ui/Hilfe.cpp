@@ -1,0 +1,65 @@
+#include "Hilfe.h"
+
+#include "Look.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const rules = R"(<h3>Spielregeln</h3>
+<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei
+davon, indem er sie nacheinander anklickt. <b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
+<p>Gegen den Computer beenden Sie Ihren Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
+seinem Zug. Zu zweit beendet man den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
+Nächstes zieht.</p>
+<p>Wer beim Beenden des Zuges kein Streichholz oder mehr als drei genommen hat, hat geschummelt: Es erscheint
+„Geschummelt“, und eine neue Reihe von 15 Streichhölzern wird ausgelegt.</p>
+<p>Zu zweit spielen Sie, wenn Sie unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählen und die Namen
+der beiden Spieler eingeben. Dort stellen Sie auch die Zahl der Streichhölzer ein.</p>
+<p>Wer beginnt, wählen Sie unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
+eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück.</p>)";
+
+void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html) {
+    QDialog dialog(parent);
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(html, &dialog);
+    text->setObjectName(QStringLiteral("text"));
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A wrapped label does not tell a top-level layout its height, so the dialog is sized from it here.
+    const int width = text->fontMetrics().averageCharWidth() * 64;
+    text->setFixedWidth(width);
+    text->setMinimumHeight(text->heightForWidth(width));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+} // namespace
+
+namespace Hilfe {
+
+void showRules(QWidget* parent) {
+    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), QString::fromUtf8(rules));
+}
+
+void showAbout(QWidget* parent) {
+    const QString html =
+        QStringLiteral("<h3>Trelvo</h3><p>Version %1</p>"
+                       "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte Streichholz "
+                       "nimmt, verliert.</p><p>Lizenz: MIT</p>")
+            .arg(QStringLiteral(TRELVO_VERSION));
+    showText(parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html);
+}
+
+} // namespace Hilfe
