@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelvo")); // the caption of every message box
+    QApplication::setApplicationVersion(QStringLiteral(TRELVO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
     QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo")));
 
     // Created once, in this order, and kept until the main window closes.

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the desktop integration there: every file in its
+# standard place, and both validators silent.
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+status=0
+for file in bin/trelvo share/applications/de.trelvo.Trelvo.desktop share/metainfo/de.trelvo.Trelvo.metainfo.xml \
+    share/icons/hicolor/scalable/apps/de.trelvo.Trelvo.svg; do
+    [ -e "$prefix/$file" ] || { echo "missing: $file"; status=1; }
+done
+for size in 16 24 32 48 64 128 256; do
+    icon=share/icons/hicolor/${size}x${size}/apps/de.trelvo.Trelvo.png
+    [ -e "$prefix/$icon" ] || { echo "missing: $icon"; status=1; }
+done
+
+out=$(desktop-file-validate "$prefix/share/applications/de.trelvo.Trelvo.desktop" 2>&1) || status=1
+[ -z "$out" ] || { echo "desktop-file-validate: $out"; status=1; }
+
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/de.trelvo.Trelvo.metainfo.xml" 2>&1) || status=1
+echo "$out"
+if grep -qE '^(E|W):' <<<"$out"; then status=1; fi
+
+out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || status=1
+echo "$out"
+if grep -qE '^(E|W):' <<<"$out"; then status=1; fi
+
+exit $status
