@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
 
 namespace {
@@ -12,6 +13,11 @@ void enterTwoPlayerMode(Program& p, std::function<void(TFr*)> inside) {
     p.E.OKClick();
     QVERIFY(*answered);
     QVERIFY(p.Fr.isHidden());
+}
+
+// The whole text, or its start cut short with "…" where the place is too narrow for it.
+bool showsOrCutsShort(const QString& shownText, const QString& text) {
+    return shownText == text || (shownText.endsWith(u'…') && text.startsWith(shownText.chopped(1)));
 }
 
 void type(TFr* names, const QString& first, const QString& second) {
@@ -101,35 +107,59 @@ void NameuTest::keepsTheNamesBetweenShowings() {
 }
 
 void NameuTest::namesAreShownExactlyAsTyped_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("name"); // pasted into the first name's field
+    QTest::addColumn<QString>("shown"); // on the top line, the score line and as the accessible name
     // What the hand-over button shows, ampersands doubled; a name too wide for it is cut short with "…".
     QTest::addColumn<QString>("buttonText");
-    QTest::newRow("markup") << "<b>Max</b>" << "<b>Max</b>";
-    QTest::newRow("image") << "<img src=x>" << "<img src=x>";
-    QTest::newRow("ampersand") << "A&B" << "A&&B";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום");
-    QTest::newRow("emoji") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂");
+    QTest::newRow("markup") << "<b>markup</b>" << "<b>markup</b>" << "<b>markup</b>";
+    QTest::newRow("image") << "<img src=x>" << "<img src=x>" << "<img src=x>";
+    QTest::newRow("ampersand") << "A&B" << "A&B" << "A&&B";
+    QTest::newRow("two ampersands") << "&&" << "&&" << "&&&&";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("one blank") << " " << " " << " ";
+    QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום") << QStringLiteral("שלום");
+    QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308") << QStringLiteral("Zoe\u0308")
+                                     << QStringLiteral("Zoe\u0308");
+    QTest::newRow("emoji") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂");
+    // One line everywhere: a pasted tab, line break or NUL shows as a blank.
+    QTest::newRow("tab and newline") << "Ann\tMarie\nB" << "Ann Marie B" << "Ann Marie B";
+    QTest::newRow("NUL") << QString("Ma") + QChar(0) + "x" << "Ma x" << "Ma x";
 }
 
 void NameuTest::namesAreShownExactlyAsTyped() {
     QFETCH(QString, name);
+    QFETCH(QString, shown);
     QFETCH(QString, buttonText);
     Program p;
     enterTwoPlayerMode(p, [&](TFr* names) {
-        type(names, name, "Zweiter");
+        auto* edit = names->findChild<QLineEdit*>("Edit1");
+        edit->clear();
+        QGuiApplication::clipboard()->setText(name);
+        edit->paste();
+        QCOMPARE(edit->text(), name);
+        names->findChild<QLineEdit*>("Edit2")->setText("Zweiter");
         QTest::keyClick(names, Qt::Key_Return);
     });
     auto* info = p.in<QLabel>("INFO");
-    QCOMPARE(info->text(), name);
+    QVERIFY2(showsOrCutsShort(info->text(), shown), qPrintable(info->text()));
     QCOMPARE(info->textFormat(), Qt::PlainText);
-    QCOMPARE(p.text("KON1"), name + ':');
+    QCOMPARE(info->accessibleName(), shown);
+    QVERIFY(p.text("KON1").endsWith(':'));
+    QVERIFY2(showsOrCutsShort(p.text("KON1").chopped(1), shown), qPrintable(p.text("KON1")));
+    QCOMPARE(p.in("KON1")->accessibleName(), shown + ':');
     QCOMPARE(p.in<QLabel>("KON1")->textFormat(), Qt::PlainText);
+    QCOMPARE(p.text("KON2"), QStringLiteral("Zweiter:"));
     const QString onButton = p.in<QPushButton>("SP1")->text();
-    const bool cutShort = onButton.endsWith(u'…') && buttonText.startsWith(onButton.chopped(1));
-    QVERIFY2(onButton == buttonText || cutShort, qPrintable(onButton));
-    QCOMPARE(p.in<QPushButton>("SP1")->accessibleName(), name);
+    QVERIFY2(showsOrCutsShort(onButton, buttonText), qPrintable(onButton));
+    QCOMPARE(p.in<QPushButton>("SP1")->accessibleName(), shown);
     QVERIFY(p.in("Label4")->x() >= info->x() + info->width());
+
+    p.take(15);
+    p.click("SP2"); // a hand-over puts that player's name on the top line
+    QCOMPARE(info->text(), QStringLiteral("Zweiter"));
+    p.take(14);
+    p.click("SP1");
+    QCOMPARE(info->accessibleName(), shown);
 }
 
 // A name far too long for the window is elided in every place, with the whole name as tooltip and

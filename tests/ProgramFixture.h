@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,28 +74,29 @@ inline std::vector<int> sticksUpTo(int n) {
     return out;
 }
 
-// Calls `action` with the modal widget named `objectName` as soon as it is up. Returns at once; the
-// action runs inside the modal's own event loop. A modal left open for long is closed so that no test
-// can hang on it, and `*answered` tells whether the action ran.
+// Calls `action` with the modal widget named `objectName` (any, if empty) as soon as it is up. Returns
+// at once; the action runs inside the modal's own event loop. A modal still open after five seconds is
+// closed, so that no test can hang on it, and `*answered` tells whether the action ran.
 inline void whenModal(const QString& objectName, std::function<void(QWidget*)> action,
                       std::shared_ptr<bool> answered = std::make_shared<bool>()) {
     auto* poll = new QTimer(qApp);
-    auto waited = std::make_shared<int>(0);
+    QElapsedTimer waited;
+    waited.start();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
-            poll->deleteLater();
             poll->stop();
+            poll->deleteLater();
             *answered = true;
             action(modal);
-        } else if (++*waited > 500) {
-            poll->deleteLater();
+        } else if (waited.hasExpired(5000)) {
             poll->stop();
+            poll->deleteLater();
             if (modal)
                 modal->close();
         }
     });
-    poll->start(5);
+    poll->start(1);
 }
 
 struct Program {

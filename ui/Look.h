@@ -28,6 +28,10 @@ void setTextColor(QWidget* widget, const QColor& color);
 // One of the project's pictures ("trelvo", "computer", ...) at every size it was drawn in.
 QIcon picture(const QString& name);
 
+// A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
+// markup and ampersands included, stays as typed.
+QString singleLine(const QString& text);
+
 // Rich text that shows `text` literally, for places such as tooltips that would otherwise guess at markup.
 QString literal(const QString& text);
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,10 +213,8 @@ void TForm1::redraw() {
     Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
     GC->setText(QString::number(s.computerWins));
     GA->setText(QString::number(s.userWins));
-    KON1->setText(playersNamed_ ? playerNames_[0] + u':' : QStringLiteral("Computer:"));
-    KON2->setText(playersNamed_ ? playerNames_[1] + u':' : QStringLiteral("Anwender:"));
-    layOutScoreLine(KON1, GC, 56);
-    layOutScoreLine(KON2, GA, 60);
+    layOutScoreLine(KON1, playersNamed_ ? playerNames_[0] + u':' : QStringLiteral("Computer:"), GC, 56);
+    layOutScoreLine(KON2, playersNamed_ ? playerNames_[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
     layOutTopLine();
     narration_->setText(QString::fromStdString(trelvo::narrationText(s.narration)));
 }
@@ -233,15 +232,18 @@ void TForm1::layOutTopLine() {
     Label4->move(std::max(192, INFO->x() + INFO->width() + labelGap), Label4->y());
 }
 
-// A score line inside the score box: the name, elided to leave room for the count, which follows it.
-void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int valueLeft) {
-    const QString full = caption->text();
-    caption->setAccessibleName(full);
+// A score line inside the score box: the caption, its name elided before the colon to leave room for the
+// count, which follows it.
+void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft) {
+    caption->setAccessibleName(title);
     value->adjustSize();
-    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4;
-    const QString shown = caption->fontMetrics().elidedText(full, Qt::ElideMiddle, room);
-    caption->setText(shown);
-    caption->setToolTip(shown == full ? QString() : look::literal(full));
+    const QFontMetrics metrics = caption->fontMetrics();
+    const QString colon = QStringLiteral(":");
+    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4 - metrics.horizontalAdvance(colon);
+    const QString name = title.chopped(1);
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, room);
+    caption->setText(shown + colon);
+    caption->setToolTip(shown == name ? QString() : look::literal(title));
     caption->adjustSize();
     value->move(std::max(valueLeft, caption->x() + caption->width() + 2), value->y());
 }
@@ -330,10 +332,10 @@ void TForm1::settingsConfirmed(int stickCount, Mode mode) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    playerNames_ = {first, second};
+    playerNames_ = {look::singleLine(first), look::singleLine(second)};
     playersNamed_ = true;
-    setPlayerButton(SP1, first);
-    setPlayerButton(SP2, second);
+    setPlayerButton(SP1, playerNames_[0]);
+    setPlayerButton(SP2, playerNames_[1]);
     game_.confirmPlayers();
     redraw();
 }

@@ -59,7 +59,7 @@ private:
     void buildMenu();
     void redraw();
     void layOutTopLine();
-    void layOutScoreLine(QLabel* caption, QLabel* value, int valueLeft);
+    void layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft);
     void setPlayerButton(QPushButton* button, const QString& name);
     trelvo::Starter starter() const;
     int stickCountSetting() const;
