@@ -36,10 +36,12 @@ void openSettings(Program& p, std::function<void(TE*, Settings)> inside) {
     QVERIFY(p.E.isHidden());
 }
 
-enum class Closing { Abrechen, Esc, CloseBox };
+enum class Closing { None, Abrechen, Esc, CloseBox };
 
 void close(TE* dialog, const Settings& s, Closing how) {
     switch (how) {
+    case Closing::None:
+        break;
     case Closing::Abrechen:
         QTest::mouseClick(s.Abrechen, Qt::LeftButton);
         break;
@@ -68,6 +70,8 @@ private slots:
     void aChangedCountReplacesOnlyAnUntouchedRow();
     void enterConfirms();
     void theFieldOnlyDeliversFifteenToTwenty();
+    void theFieldOnlyDeliversFifteenToTwenty_data();
+    void valuesSetFromOutsideTheRangeAreClamped();
 };
 
 void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
@@ -196,26 +200,55 @@ void EinstellTest::enterConfirms() {
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(17));
 }
 
+void EinstellTest::theFieldOnlyDeliversFifteenToTwenty_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Closing>("how");
+    QTest::addColumn<int>("expected"); // the field's value afterwards and the next row's sticks
+    // The field held 16 when it was opened. It takes only what can still become 15 to 20; OK keeps a whole
+    // number in range, anything else falls back to the value before, and cancelling restores 16.
+    const struct {
+        const char* typed;
+        int onOk;
+    } cases[] = {{"abc", 16}, {"", 16}, {"-5", 16}, {"999999999999", 16}, {"17.5", 17}, {"2 0", 20}, {"19", 19}};
+    for (const auto& c : cases) {
+        QTest::addRow("%s, OK", c.typed) << QString::fromLatin1(c.typed) << Closing::None << c.onOk;
+        QTest::addRow("%s, Esc", c.typed) << QString::fromLatin1(c.typed) << Closing::Esc << 16;
+        QTest::addRow("%s, close box", c.typed) << QString::fromLatin1(c.typed) << Closing::CloseBox << 16;
+    }
+}
+
 void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
+    QFETCH(QString, typed);
+    QFETCH(Closing, how);
+    QFETCH(int, expected);
+    Program p;
+    const Settings s(p.E);
+    s.STR->setValue(16);
+    openSettings(p, [&](TE* dialog, Settings s) {
+        QLineEdit* field = s.STR->findChild<QLineEdit*>();
+        s.STR->setFocus();
+        field->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        if (how == Closing::None)
+            QTest::mouseClick(s.OK, Qt::LeftButton);
+        else
+            close(dialog, s, how);
+    });
+    QCOMPARE(s.STR->value(), expected);
+    QCOMPARE(s.STR->text(), QString::number(expected));
+    p.click("Button17");
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(expected));
+}
+
+void EinstellTest::valuesSetFromOutsideTheRangeAreClamped() {
     Program p;
     const Settings s(p.E);
     s.STR->setValue(25);
     QCOMPARE(s.STR->value(), 20);
     s.STR->setValue(3);
     QCOMPARE(s.STR->value(), 15);
-
-    for (const char* typed : {"99", "abc", "-5", "1"}) {
-        openSettings(p, [typed](TE* dialog, Settings s) {
-            QLineEdit* field = s.STR->findChild<QLineEdit*>();
-            s.STR->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, QString::fromLatin1(typed));
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        QVERIFY2(s.STR->value() >= 15 && s.STR->value() <= 20, typed);
-        p.click("Button17");
-        QCOMPARE(int(visibleSticks(p.Form1).size()), s.STR->value());
-    }
 }
 
 QTEST_MAIN(EinstellTest)

@@ -99,8 +99,24 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
     poll->start(1);
 }
 
+// The offscreen platform warns at every dialog shown that it cannot pass size hints on; that says nothing
+// about the program, so it is dropped before Qt Test counts it. Everything else goes through.
+inline void quietOffscreenPlatform() {
+    static QtMessageHandler next = nullptr;
+    static const bool installed = [] {
+        next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+                return;
+            next(type, context, text);
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
 struct Program {
     Program() : sink(Form1) {
+        quietOffscreenPlatform();
         QApplication::setApplicationName(QStringLiteral("Trelvo"));
         Form1.attachDialogs(&E, &Fr);
         Form1.setMessageSink(&sink);

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game with its tests (dev preset) and runs every test headless.
+# Builds the game with its tests and runs every test headless: once in the dev build, then again under
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream
-build_preset dev
-QT_QPA_PLATFORM=offscreen ctest --preset dev
+export QT_QPA_PLATFORM=offscreen
+for preset in dev asan; do
+    echo "== tests in the $preset build"
+    build_preset "$preset"
+    ctest --preset "$preset"
+done

@@ -1,0 +1,350 @@
+// Plays long random sequences of what a player can do on the real windows: clicks on visible controls,
+// every menu item, keys on the focused control, the settings and names dialogs answered at random, every
+// message box answered. After each event the window must show the game's state, the row must match the
+// remaining count, and a decided game must have raised exactly one score by exactly one.
+//
+// TRELVO_MONKEY_SEED sets the seed (it is printed on failure), TRELVO_MONKEY_EVENTS the number of events.
+
+#include "Look.h"
+#include "ProgramFixture.h"
+
+#include <QMessageBox>
+
+#include <random>
+
+namespace {
+
+std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
+    bool ok = false;
+    const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Names a hostile user might give, each to be shown literally on one line.
+const QStringList hostileNames{"",
+                               " ",
+                               QString(10000, u'w'),
+                               QStringLiteral("مرحبا بالعالم"),
+                               QStringLiteral("Zoe\u0308 A\u030a"),
+                               QStringLiteral("🔥🙂👩‍👩‍👧"),
+                               "<b>markup</b>",
+                               "<img src=x onerror=alert(1)>",
+                               "&",
+                               "&&",
+                               "Tab\tund\nZeile",
+                               QString("N") + QChar(0) + "UL",
+                               "Anna",
+                               "Ben"};
+
+const QStringList spinInputs{"abc", "", "-5", "999999999999", "17.5", "2 0", "15", "18", "20", "16"};
+
+class Monkey {
+public:
+    Monkey(Program& program, std::uint32_t seed) : p_(program), seed_(seed), rng_(seed) {
+        p_.Form1.setMessageSink(nullptr); // real message boxes, answered below
+        answerer_.setInterval(0);
+        QObject::connect(&answerer_, &QTimer::timeout, [this] { answerModal(); });
+        answerer_.start();
+    }
+
+    // Plays `events` events; returns an empty string, or what went wrong and how to replay it.
+    QString run(int events) {
+        for (event_ = 0; event_ < events && failure_.isEmpty(); ++event_) {
+            const trelvo::State before = p_.Form1.game().state();
+            const bool wasDecided = p_.Form1.game().isDecided();
+            messages_.clear();
+            what_.clear();
+            play();
+            check(before, wasDecided);
+            decided_ += !wasDecided && p_.Form1.game().isDecided();
+            penalties_ += int(messages_.count("Geschummelt"));
+        }
+        qInfo("seed %u: %d events, %d games decided, %d penalties, %d settings and %d names dialogs answered", seed_,
+              event_, decided_, penalties_, settingsAnswered_, namesAnswered_);
+        return failure_;
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+    template <typename T>
+    const T& oneOf(const QList<T>& items) {
+        return items[pick(0, int(items.size()) - 1)];
+    }
+
+    void play() {
+        const int roll = pick(1, 100);
+        if (roll <= 25)
+            playATurn();
+        else if (roll <= 45)
+            clickStick();
+        else if (roll <= 62)
+            clickButton();
+        else if (roll <= 77)
+            chooseMenuItem();
+        else if (roll <= 87)
+            focusSomething();
+        else
+            pressKey();
+    }
+
+    void clickStick() {
+        const std::vector<int> standing = visibleSticks(p_.Form1);
+        if (standing.empty())
+            return clickButton();
+        const int k = standing[std::size_t(pick(0, int(standing.size()) - 1))];
+        what_ = QStringLiteral("click stick %1").arg(k);
+        QTest::mouseClick(p_.stick(k), Qt::LeftButton);
+    }
+
+    // One to three sticks, then the turn closed as a fair player would close it.
+    void playATurn() {
+        const int take = pick(1, 3);
+        for (int i = 0; i < take; ++i) {
+            const std::vector<int> standing = visibleSticks(p_.Form1);
+            if (standing.empty())
+                break;
+            QTest::mouseClick(p_.stick(standing[std::size_t(pick(0, int(standing.size()) - 1))]), Qt::LeftButton);
+        }
+        const bool computerMode = p_.Form1.game().state().mode == trelvo::Mode::Computer;
+        const bool playerOneOnTurn = p_.Form1.game().state().onTurn == trelvo::Player::One;
+        const char* close = computerMode ? "Button16" : (playerOneOnTurn ? "SP2" : "SP1");
+        what_ = QStringLiteral("turn of %1, closed with %2").arg(take).arg(close);
+        QTest::mouseClick(p_.in<QAbstractButton>(close), Qt::LeftButton);
+    }
+
+    void clickButton() {
+        QList<QWidget*> buttons;
+        for (const char* name : {"Button16", "Button17", "SP1", "SP2"})
+            if (QWidget* b = p_.in(name); b->isVisible() && b->isEnabled())
+                buttons << b;
+        QWidget* b = oneOf(buttons);
+        what_ = QStringLiteral("click ") + b->objectName();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    void chooseMenuItem() {
+        static const QList<const char*> items{"NeuesSpiel1", "Weiter1", "Computer1", "Ende1",      "AN",
+                                              "CO",          "Einstellungn1", "Spielregeln1", "UeberTrelvo1"};
+        const char* item = oneOf(items);
+        what_ = QStringLiteral("menu ") + item;
+        p_.action(item)->trigger();
+        if (qstrcmp(item, "Ende1") == 0) {
+            if (p_.Form1.isVisible())
+                fail("Ende left the window open");
+            p_.Form1.show(); // and play on, as after a fresh start
+            p_.Form1.activateWindow();
+        }
+    }
+
+    void focusSomething() {
+        QList<QWidget*> focusable;
+        for (QWidget* w : p_.Form1.findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                focusable << w;
+        QWidget* w = chance(50) ? p_.in("Button16") : oneOf(focusable);
+        what_ = QStringLiteral("focus ") + w->objectName();
+        if (w->isVisible())
+            w->setFocus();
+    }
+
+    void pressKey() {
+        static const QList<int> keys{Qt::Key_Z,     Qt::Key_O,      Qt::Key_T,   Qt::Key_Z,      Qt::Key_O,
+                                     Qt::Key_T,     Qt::Key_A,      Qt::Key_X,   Qt::Key_Return, Qt::Key_Enter,
+                                     Qt::Key_Space, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F1};
+        const int key = oneOf(keys);
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != &p_.Form1)
+            target = &p_.Form1;
+        const Qt::KeyboardModifiers modifiers = chance(20) ? Qt::ShiftModifier : Qt::NoModifier;
+        what_ = QStringLiteral("key %1 on %2").arg(QKeySequence(key | modifiers).toString(), target->objectName());
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+    // ---- the dialogs and boxes, answered from inside their event loops --------------------------
+
+    void answerModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || answering_ == modal)
+            return;
+        answering_ = modal;
+        // Queued, so that a dialog opened by this answer is answered by this timer too.
+        QTimer::singleShot(0, modal, [this, modal] {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                answerBox(box);
+            else if (auto* settings = qobject_cast<TE*>(modal))
+                answerSettings(settings);
+            else if (auto* names = qobject_cast<TFr*>(modal))
+                answerNames(names);
+            else
+                QTest::keyClick(modal, chance(50) ? Qt::Key_Return : Qt::Key_Escape);
+            if (answering_ == modal)
+                answering_ = nullptr;
+        });
+    }
+
+    void answerBox(QMessageBox* box) {
+        messages_ << box->text();
+        if (box->windowTitle() != QStringLiteral("Trelvo"))
+            fail("a message box without the program's title");
+        switch (pick(0, 2)) {
+        case 0:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    }
+
+    void answerSettings(TE* dialog) {
+        ++settingsAnswered_;
+        auto* count = dialog->findChild<QSpinBox*>("STR");
+        if (chance(50)) {
+            count->setValue(pick(10, 25));
+        } else {
+            QLineEdit* field = count->findChild<QLineEdit*>();
+            count->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, oneOf(spinInputs));
+        }
+        if (chance(50))
+            dialog->findChild<QRadioButton*>(chance(50) ? "SPGSP" : "COGSP")->setChecked(true);
+        switch (pick(0, 4)) {
+        case 0:
+            QTest::mouseClick(dialog->findChild<QPushButton*>("OK"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(dialog, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            break;
+        case 3:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        default:
+            dialog->close();
+        }
+        const int value = count->value();
+        if (value < trelvo::minRow || value > trelvo::maxRow)
+            fail(QStringLiteral("the stick count field holds %1").arg(value));
+    }
+
+    void answerNames(TFr* dialog) {
+        ++namesAnswered_;
+        auto* first = dialog->findChild<QLineEdit*>("Edit1");
+        auto* second = dialog->findChild<QLineEdit*>("Edit2");
+        if (chance(70))
+            first->setText(oneOf(hostileNames));
+        if (chance(70))
+            second->setText(oneOf(hostileNames));
+        const int how = pick(0, 3);
+        if (how < 3) {
+            names_ = {look::singleLine(first->text()), look::singleLine(second->text())};
+            named_ = true;
+        }
+        switch (how) {
+        case 0:
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(dialog, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        default:
+            dialog->close(); // confirms nothing
+        }
+    }
+
+    // ---- what must hold after every event --------------------------------------------------------
+
+    void check(const trelvo::State& before, bool wasDecided) {
+        const trelvo::Game& game = p_.Form1.game();
+        const trelvo::State& now = game.state();
+        if (QApplication::activeModalWidget())
+            return fail("a dialog was left open");
+        for (int k = 1; k <= trelvo::stickCount; ++k)
+            if (p_.stick(k)->isHidden() == game.stands(k))
+                return fail(QStringLiteral("stick %1 is shown wrongly").arg(k));
+        if (game.standingCount() != std::max(now.remaining, 0))
+            return fail(QStringLiteral("%1 sticks stand for a count of %2").arg(game.standingCount()).arg(now.remaining));
+        if (p_.text("GC") != QString::number(now.computerWins) || p_.text("GA") != QString::number(now.userWins))
+            return fail("the score labels differ from the score");
+        const bool computerMode = now.mode == trelvo::Mode::Computer;
+        if (p_.in("Button16")->isHidden() == computerMode || p_.in("SP1")->isHidden() != computerMode ||
+            p_.in("SP2")->isHidden() != computerMode)
+            return fail("the buttons do not match the mode");
+        const QString onTurn = names_[now.onTurn == trelvo::Player::One ? 0 : 1];
+        if (p_.in("INFO")->accessibleName() != onTurn)
+            return fail("the top line does not name the player on turn");
+        if (p_.in("KON1")->accessibleName() != (named_ ? names_[0] + ':' : QStringLiteral("Computer:")) ||
+            p_.in("KON2")->accessibleName() != (named_ ? names_[1] + ':' : QStringLiteral("Anwender:")))
+            return fail("the score lines do not carry the names");
+        if (p_.action("AN")->isChecked() == p_.action("CO")->isChecked())
+            return fail("not exactly one of Anwender and Computer is checked");
+
+        const bool newSeries = what_ == QStringLiteral("menu NeuesSpiel1");
+        const int userGain = now.userWins - before.userWins;
+        const int computerGain = now.computerWins - before.computerWins;
+        const int endings = int(messages_.count("Verloren") + messages_.count("Gewonnen"));
+        if (newSeries) {
+            if (now.userWins != 0 || now.computerWins != 0)
+                return fail("a new series kept a score");
+        } else if (!wasDecided && game.isDecided()) {
+            if (!((userGain == 1 && computerGain == 0) || (userGain == 0 && computerGain == 1)) || endings != 1)
+                return fail("a decided game did not raise exactly one score by one");
+        } else if (userGain != 0 || computerGain != 0 || endings != 0) {
+            return fail("a score changed without a game being decided");
+        }
+    }
+
+    void fail(const QString& why) {
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("event %1 (%2), seed %3: %4 [TRELVO_MONKEY_SEED=%3 replays it]")
+                           .arg(event_)
+                           .arg(what_)
+                           .arg(seed_)
+                           .arg(why);
+    }
+
+    Program& p_;
+    std::uint32_t seed_;
+    std::mt19937 rng_;
+    QTimer answerer_;
+    QWidget* answering_ = nullptr;
+    QStringList messages_;
+    std::array<QString, 2> names_{QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
+    bool named_ = false;
+    int event_ = 0;
+    int decided_ = 0;
+    int penalties_ = 0;
+    int settingsAnswered_ = 0;
+    int namesAnswered_ = 0;
+    QString what_;
+    QString failure_;
+};
+
+} // namespace
+
+class monkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomPlayKeepsTheWindowTrueToTheGame() {
+        const std::uint32_t seed = fromEnvironment("TRELVO_MONKEY_SEED", 20261216);
+        const int events = int(fromEnvironment("TRELVO_MONKEY_EVENTS", 20000));
+        QApplication::setQuitOnLastWindowClosed(false); // "Ende" is one of the events
+        Program p;
+        Monkey monkey(p, seed);
+        const QString failure = monkey.run(events);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_MAIN(monkeyTest)
+#include "monkeyTest.moc"
