@@ -6,13 +6,19 @@ namespace trelvo {
 
 namespace {
 
-int clampRow(int setting) { return std::clamp(setting, minRow, maxRow); }
+int clampRow(int setting) {
+    return std::clamp(setting, minRow, maxRow);
+}
 
 // Counts of the form 4j + 1: leaving one of them to the opponent is the winning line.
-bool isTarget(std::int32_t count) { return count == 17 || count == 13 || count == 9 || count == 5; }
+bool isTarget(std::int32_t count) {
+    return count == 17 || count == 13 || count == 9 || count == 5;
+}
 
 // Sticks whose button vanishes before the end check; the others still stand while "Verloren" is shown.
-bool hidesBeforeCheck(int stick) { return stick == 12 || stick >= 15; }
+bool hidesBeforeCheck(int stick) {
+    return stick == 12 || stick >= 15;
+}
 
 } // namespace
 

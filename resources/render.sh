@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 render() { rsvg-convert -w "$2" -h "$2" "$1.svg" -o "$3"; }
 for size in 16 24 32 48 64 128 256; do render trelvo "$size" "trelvo-$size.png"; done
-render neues-spiel 40 neues-spiel.png
-render weiter 50 weiter.png
-render computer 140 computer.png
+render neues-spiel 40 neues-spiel-40.png
+render weiter 50 weiter-50.png
+render computer 140 computer-140.png
 for picture in neues-spiel weiter computer; do
     render "$picture" 16 "$picture-16.png"
     render "$picture" 32 "$picture-32.png"

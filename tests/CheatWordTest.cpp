@@ -1,7 +1,6 @@
 #include "CheatWord.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using trelvo::CheatWord;
@@ -29,13 +28,13 @@ TEST_P(CheatWordTyping, SpellsTheWordOnlyInOrderWithinOneRunOfThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheatWordTyping,
-                         ::testing::Values(Typing{"ZOT", "..1", ""},                 // the word, then emptied
-                                           Typing{"zot", "...", ""},                 // lower case ignored
-                                           Typing{"Z1O-T", "....1", ""},             // other keys ignored
-                                           Typing{"OZT", "...", ""},                 // wrong order empties
-                                           Typing{"OZTZOT", ".....1", ""},           // judged afresh
-                                           Typing{"ZZOT", "....", "T"},              // ZZO, then T alone
-                                           Typing{"ZOTZO", "..1..", "ZO"},           // keeps counting
+                         ::testing::Values(Typing{"ZOT", "..1", ""},       // the word, then emptied
+                                           Typing{"zot", "...", ""},       // lower case ignored
+                                           Typing{"Z1O-T", "....1", ""},   // other keys ignored
+                                           Typing{"OZT", "...", ""},       // wrong order empties
+                                           Typing{"OZTZOT", ".....1", ""}, // judged afresh
+                                           Typing{"ZZOT", "....", "T"},    // ZZO, then T alone
+                                           Typing{"ZOTZO", "..1..", "ZO"}, // keeps counting
                                            Typing{"TOZZOT", ".....1", ""}));
 
 TEST(CheatWord, IgnoresCharactersOutsideAscii) {

@@ -209,7 +209,8 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty_data() {
     const struct {
         const char* typed;
         int onOk;
-    } cases[] = {{"abc", 16}, {"", 16}, {"-5", 16}, {"999999999999", 16}, {"17.5", 17}, {"2 0", 20}, {"19", 19}};
+    } cases[] = {{"abc", 16},  {"", 16},    {"-5", 16}, {"999999999999", 16},
+                 {"17.5", 17}, {"2 0", 20}, {"19", 19}};
     for (const auto& c : cases) {
         QTest::addRow("%s, OK", c.typed) << QString::fromLatin1(c.typed) << Closing::None << c.onOk;
         QTest::addRow("%s, Esc", c.typed) << QString::fromLatin1(c.typed) << Closing::Esc << 16;

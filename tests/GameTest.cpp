@@ -1,8 +1,7 @@
 #include "Game.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,7 +93,7 @@ TEST_F(GameTest, StartsWithFifteenSticksAndNoScore) {
 }
 
 TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
-    const std::vector<std::pair<int, int>> cases{{15, 15}, {16, 16}, {18, 18}, {20, 20}, {21, 20},
+    const std::vector<std::pair<int, int>> cases{{15, 15},      {16, 16}, {18, 18}, {20, 20},     {21, 20},
                                                  {INT_MAX, 20}, {14, 15}, {-5, 15}, {INT_MIN, 15}};
     for (auto [setting, expected] : cases) {
         // Start from a broken-off 20-stick game so that lowering the count must hide sticks.

@@ -8,7 +8,8 @@ namespace {
 // Confirms the settings in two-player mode and answers the names dialog with `inside`.
 void enterTwoPlayerMode(Program& p, std::function<void(TFr*)> inside) {
     auto answered = std::make_shared<bool>();
-    whenModal("Fr", [inside](QWidget* modal) { inside(static_cast<TFr*>(modal)); }, answered);
+    whenModal(
+        "Fr", [inside](QWidget* modal) { inside(static_cast<TFr*>(modal)); }, answered);
     p.E.findChild<QRadioButton*>("SPGSP")->setChecked(true);
     p.E.OKClick();
     QVERIFY(*answered);
@@ -107,23 +108,41 @@ void NameuTest::keepsTheNamesBetweenShowings() {
 }
 
 void NameuTest::namesAreShownExactlyAsTyped_data() {
-    QTest::addColumn<QString>("name"); // pasted into the first name's field
+    QTest::addColumn<QString>("name");  // pasted into the first name's field
     QTest::addColumn<QString>("shown"); // on the top line, the score line and as the accessible name
     // What the hand-over button shows, ampersands doubled; a name too wide for it is cut short with "…".
     QTest::addColumn<QString>("buttonText");
-    QTest::newRow("markup") << "<b>markup</b>" << "<b>markup</b>" << "<b>markup</b>";
-    QTest::newRow("image") << "<img src=x>" << "<img src=x>" << "<img src=x>";
-    QTest::newRow("ampersand") << "A&B" << "A&B" << "A&&B";
-    QTest::newRow("two ampersands") << "&&" << "&&" << "&&&&";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("one blank") << " " << " " << " ";
-    QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום") << QStringLiteral("שלום");
+    QTest::newRow("markup") << "<b>markup</b>"
+                            << "<b>markup</b>"
+                            << "<b>markup</b>";
+    QTest::newRow("image") << "<img src=x>"
+                           << "<img src=x>"
+                           << "<img src=x>";
+    QTest::newRow("ampersand") << "A&B"
+                               << "A&B"
+                               << "A&&B";
+    QTest::newRow("two ampersands") << "&&"
+                                    << "&&"
+                                    << "&&&&";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("one blank") << " "
+                               << " "
+                               << " ";
+    QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום")
+                                   << QStringLiteral("שלום");
     QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308") << QStringLiteral("Zoe\u0308")
                                      << QStringLiteral("Zoe\u0308");
-    QTest::newRow("emoji") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂");
+    QTest::newRow("emoji") << QStringLiteral("🔥🙂") << QStringLiteral("🔥🙂")
+                           << QStringLiteral("🔥🙂");
     // One line everywhere: a pasted tab, line break or NUL shows as a blank.
-    QTest::newRow("tab and newline") << "Ann\tMarie\nB" << "Ann Marie B" << "Ann Marie B";
-    QTest::newRow("NUL") << QString("Ma") + QChar(0) + "x" << "Ma x" << "Ma x";
+    QTest::newRow("tab and newline") << "Ann\tMarie\nB"
+                                     << "Ann Marie B"
+                                     << "Ann Marie B";
+    QTest::newRow("NUL") << QString("Ma") + QChar(0) + "x"
+                         << "Ma x"
+                         << "Ma x";
 }
 
 void NameuTest::namesAreShownExactlyAsTyped() {

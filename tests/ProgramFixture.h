@@ -3,26 +3,26 @@
 // The three windows as the program creates them, with the game's messages recorded instead of shown,
 // and helpers that answer modal dialogs from inside their event loops.
 
+#include "AppSetup.h"
 #include "Einstell.h"
 #include "Nameu.h"
 #include "spiel.h"
 #include "Stick.h"
 
+#include <functional>
+#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
-
-#include <functional>
-#include <memory>
 #include <vector>
 
 // Records each message with the sticks that stand on screen while it is up.
@@ -104,11 +104,12 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
 inline void quietOffscreenPlatform() {
     static QtMessageHandler next = nullptr;
     static const bool installed = [] {
-        next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
-                return;
-            next(type, context, text);
-        });
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+                    return;
+                next(type, context, text);
+            });
         return true;
     }();
     (void)installed;
@@ -117,7 +118,7 @@ inline void quietOffscreenPlatform() {
 struct Program {
     Program() : sink(Form1) {
         quietOffscreenPlatform();
-        QApplication::setApplicationName(QStringLiteral("Trelvo"));
+        setUpApplication();
         Form1.attachDialogs(&E, &Fr);
         Form1.setMessageSink(&sink);
         Form1.show();
@@ -125,8 +126,7 @@ struct Program {
             qWarning("main window not exposed");
     }
 
-    template <typename T = QWidget>
-    T* in(const char* name) const {
+    template <typename T = QWidget> T* in(const char* name) const {
         return Form1.findChild<T*>(QString::fromLatin1(name));
     }
     Stick* stick(int number) const {
@@ -134,7 +134,9 @@ struct Program {
                                                     : QStringLiteral("S%1").arg(number));
     }
     QAction* action(const char* name) const { return Form1.findChild<QAction*>(QString::fromLatin1(name)); }
-    QString text(const char* label) const { return Form1.findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+    QString text(const char* label) const {
+        return Form1.findChild<QLabel*>(QString::fromLatin1(label))->text();
+    }
     void click(const char* button) const { QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton); }
     void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
     // Takes the `count` highest-numbered standing sticks, as a player picking from the left would.

@@ -1,7 +1,6 @@
 #include "Random.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using trelvo::Random;
@@ -17,8 +16,8 @@ TEST(Random, FollowsTheLinearCongruentialSequenceFromSeedZero) {
 
 TEST(Random, DrawIsTheHighWordOfSeedTimesRange) {
     Random random;
-    EXPECT_EQ(random.below(100), 0u);                          // seed 1
-    EXPECT_EQ(random.below(100), (134775814ull * 100) >> 32);  // 3
+    EXPECT_EQ(random.below(100), 0u);                            // seed 1
+    EXPECT_EQ(random.below(100), (134775814ull * 100) >> 32);    // 3
     EXPECT_EQ(random.below(1000), (3698175007ull * 1000) >> 32); // 861
 }
 

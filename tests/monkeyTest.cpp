@@ -9,7 +9,6 @@
 #include "ProgramFixture.h"
 
 #include <QMessageBox>
-
 #include <random>
 
 namespace {
@@ -59,16 +58,15 @@ public:
             decided_ += !wasDecided && p_.Form1.game().isDecided();
             penalties_ += int(messages_.count("Geschummelt"));
         }
-        qInfo("seed %u: %d events, %d games decided, %d penalties, %d settings and %d names dialogs answered", seed_,
-              event_, decided_, penalties_, settingsAnswered_, namesAnswered_);
+        qInfo("seed %u: %d events, %d games decided, %d penalties, %d settings and %d names dialogs answered",
+              seed_, event_, decided_, penalties_, settingsAnswered_, namesAnswered_);
         return failure_;
     }
 
 private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool chance(int percent) { return pick(1, 100) <= percent; }
-    template <typename T>
-    const T& oneOf(const QList<T>& items) {
+    template <typename T> const T& oneOf(const QList<T>& items) {
         return items[pick(0, int(items.size()) - 1)];
     }
 
@@ -104,7 +102,8 @@ private:
             const std::vector<int> standing = visibleSticks(p_.Form1);
             if (standing.empty())
                 break;
-            QTest::mouseClick(p_.stick(standing[std::size_t(pick(0, int(standing.size()) - 1))]), Qt::LeftButton);
+            QTest::mouseClick(p_.stick(standing[std::size_t(pick(0, int(standing.size()) - 1))]),
+                              Qt::LeftButton);
         }
         const bool computerMode = p_.Form1.game().state().mode == trelvo::Mode::Computer;
         const bool playerOneOnTurn = p_.Form1.game().state().onTurn == trelvo::Player::One;
@@ -124,8 +123,9 @@ private:
     }
 
     void chooseMenuItem() {
-        static const QList<const char*> items{"NeuesSpiel1", "Weiter1", "Computer1", "Ende1",      "AN",
-                                              "CO",          "Einstellungn1", "Spielregeln1", "UeberTrelvo1"};
+        static const QList<const char*> items{"NeuesSpiel1",   "Weiter1",      "Computer1",
+                                              "Ende1",         "AN",           "CO",
+                                              "Einstellungn1", "Spielregeln1", "UeberTrelvo1"};
         const char* item = oneOf(items);
         what_ = QStringLiteral("menu ") + item;
         p_.action(item)->trigger();
@@ -149,15 +149,17 @@ private:
     }
 
     void pressKey() {
-        static const QList<int> keys{Qt::Key_Z,     Qt::Key_O,      Qt::Key_T,   Qt::Key_Z,      Qt::Key_O,
-                                     Qt::Key_T,     Qt::Key_A,      Qt::Key_X,   Qt::Key_Return, Qt::Key_Enter,
-                                     Qt::Key_Space, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F1};
+        static const QList<int> keys{Qt::Key_Z,       Qt::Key_O,      Qt::Key_T,     Qt::Key_Z,
+                                     Qt::Key_O,       Qt::Key_T,      Qt::Key_A,     Qt::Key_X,
+                                     Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Tab,
+                                     Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F1};
         const int key = oneOf(keys);
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != &p_.Form1)
             target = &p_.Form1;
         const Qt::KeyboardModifiers modifiers = chance(20) ? Qt::ShiftModifier : Qt::NoModifier;
-        what_ = QStringLiteral("key %1 on %2").arg(QKeySequence(key | modifiers).toString(), target->objectName());
+        what_ = QStringLiteral("key %1 on %2")
+                    .arg(QKeySequence(key | modifiers).toString(), target->objectName());
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
@@ -272,8 +274,11 @@ private:
             if (p_.stick(k)->isHidden() == game.stands(k))
                 return fail(QStringLiteral("stick %1 is shown wrongly").arg(k));
         if (game.standingCount() != std::max(now.remaining, 0))
-            return fail(QStringLiteral("%1 sticks stand for a count of %2").arg(game.standingCount()).arg(now.remaining));
-        if (p_.text("GC") != QString::number(now.computerWins) || p_.text("GA") != QString::number(now.userWins))
+            return fail(QStringLiteral("%1 sticks stand for a count of %2")
+                            .arg(game.standingCount())
+                            .arg(now.remaining));
+        if (p_.text("GC") != QString::number(now.computerWins) ||
+            p_.text("GA") != QString::number(now.userWins))
             return fail("the score labels differ from the score");
         const bool computerMode = now.mode == trelvo::Mode::Computer;
         if (p_.in("Button16")->isHidden() == computerMode || p_.in("SP1")->isHidden() != computerMode ||
@@ -296,7 +301,8 @@ private:
             if (now.userWins != 0 || now.computerWins != 0)
                 return fail("a new series kept a score");
         } else if (!wasDecided && game.isDecided()) {
-            if (!((userGain == 1 && computerGain == 0) || (userGain == 0 && computerGain == 1)) || endings != 1)
+            if (!((userGain == 1 && computerGain == 0) || (userGain == 0 && computerGain == 1)) ||
+                endings != 1)
                 return fail("a decided game did not raise exactly one score by one");
         } else if (userGain != 0 || computerGain != 0 || endings != 0) {
             return fail("a score changed without a game being decided");

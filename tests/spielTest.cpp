@@ -62,8 +62,10 @@ void spielTest::startsAsDesigned() {
         shown << a->text();
     QCOMPARE(shown, items);
     for (const char* pictured : {"NeuesSpiel1", "Weiter1", "Computer1"})
-        QVERIFY2(!p.action(pictured)->icon().isNull(), pictured);
+        QVERIFY2(!p.action(pictured)->icon().pixmap(99).isNull(), pictured);
     QVERIFY(!p.Form1.windowIcon().isNull());
+    QVERIFY(!p.E.windowIcon().isNull());
+    QVERIFY(!p.Form1.windowIcon().pixmap(32).isNull());
     QVERIFY(p.sink.seen.empty()); // the computer does not open at start
 }
 
@@ -84,7 +86,14 @@ void spielTest::tabOrderFollowsTheRowThenTheButtons() {
     QStringList expected;
     for (int k = 1; k <= 15; ++k)
         expected << QStringLiteral("Button%1").arg(k);
-    expected << "Button16" << "Button17" << "S16" << "S17" << "S18" << "S19" << "S20" << "SP2"
+    expected << "Button16"
+             << "Button17"
+             << "S16"
+             << "S17"
+             << "S18"
+             << "S19"
+             << "S20"
+             << "SP2"
              << "SP1";
     QStringList chain;
     QWidget* w = p.stick(1);
@@ -301,7 +310,7 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
     QCOMPARE(p.text("INFO"), QStringLiteral("Ben")); // a new row does not change whose turn it is
     p.takeFromLeft(1);
     p.click("SP1");
-    p.takeFromLeft(14); // Anna takes the rest of the row
+    p.takeFromLeft(14);                          // Anna takes the rest of the row
     QCOMPARE(p.text("GA"), QStringLiteral("1")); // Ben's line
     QCOMPARE(p.text("GC"), QStringLiteral("1"));
 }
@@ -359,17 +368,22 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
 
     p.action("CO")->trigger();
     p.action("Weiter1")->trigger();
-    QCOMPARE(line->text(), QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
+    QCOMPARE(line->text(),
+             QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
 }
 
 void spielTest::helpDialogsOpenAndClose_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("key");
-    QTest::newRow("rules, Enter") << "Spielregeln1" << "Spielregeln" << int(Qt::Key_Return);
-    QTest::newRow("rules, Esc") << "Spielregeln1" << "Spielregeln" << int(Qt::Key_Escape);
-    QTest::newRow("about, Enter") << "UeberTrelvo1" << "UeberTrelvo" << int(Qt::Key_Return);
-    QTest::newRow("about, Esc") << "UeberTrelvo1" << "UeberTrelvo" << int(Qt::Key_Escape);
+    QTest::newRow("rules, Enter") << "Spielregeln1"
+                                  << "Spielregeln" << int(Qt::Key_Return);
+    QTest::newRow("rules, Esc") << "Spielregeln1"
+                                << "Spielregeln" << int(Qt::Key_Escape);
+    QTest::newRow("about, Enter") << "UeberTrelvo1"
+                                  << "UeberTrelvo" << int(Qt::Key_Return);
+    QTest::newRow("about, Esc") << "UeberTrelvo1"
+                                << "UeberTrelvo" << int(Qt::Key_Escape);
 }
 
 void spielTest::helpDialogsOpenAndClose() {

@@ -11,7 +11,6 @@
 TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("E"));
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setWindowIcon(look::picture(QStringLiteral("trelvo")));
     setFont(look::charHeight(8));
     resize(255, 189);
     move(261, 146);
@@ -54,13 +53,21 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-void TE::FormCreate() { takeSnapshot(); }
+void TE::FormCreate() {
+    takeSnapshot();
+}
 
-void TE::takeSnapshot() { snapshot_ = {STR->value(), SPGSP->isChecked(), COGSP->isChecked()}; }
+void TE::takeSnapshot() {
+    snapshot_ = {STR->value(), SPGSP->isChecked(), COGSP->isChecked()};
+}
 
-int TE::stickCount() const { return STR->value(); }
+int TE::stickCount() const {
+    return STR->value();
+}
 
-trelvo::Mode TE::mode() const { return SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer; }
+trelvo::Mode TE::mode() const {
+    return SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer;
+}
 
 void TE::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
@@ -74,7 +81,9 @@ void TE::OKClick() {
     accept();
 }
 
-void TE::Button1Click() { reject(); }
+void TE::Button1Click() {
+    reject();
+}
 
 void TE::reject() {
     STR->setValue(snapshot_.stickCount);

@@ -1,12 +1,10 @@
 #include "Look.h"
 
-#include <QDir>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTextDocument>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace look {
 
@@ -27,12 +25,12 @@ QFont charHeight(int pixels) {
 }
 
 QFont cellHeight(int pixels) {
+    // Measured once at the requested size and scaled: the line height grows in proportion to the size.
     QFont font = family();
-    for (int size = pixels; size > 1; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).height() <= pixels)
-            break;
-    }
+    font.setPixelSize(pixels);
+    const qreal line = QFontMetricsF(font).height();
+    if (line > pixels)
+        font.setPixelSize(std::max(1, int(pixels * pixels / line)));
     return font;
 }
 
@@ -47,22 +45,24 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QIcon picture(const QString& name) {
+QIcon picture(const QString& name, std::initializer_list<int> sizes) {
     QIcon icon;
-    const QDir pictures(QStringLiteral(":/pictures"));
-    for (const QString& file : pictures.entryList({name + QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(pictures.filePath(file));
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(size), QSize(size, size));
     return icon;
 }
 
 QString singleLine(const QString& text) {
     QString line = text;
     for (QChar& c : line)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = u' ';
     return line;
 }
 
-QString literal(const QString& text) { return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal); }
+QString literal(const QString& text) {
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 } // namespace look

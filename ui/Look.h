@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -25,8 +26,9 @@ void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
 
-// One of the project's pictures ("trelvo", "computer", ...) at every size it was drawn in.
-QIcon picture(const QString& name);
+// One of the project's pictures ("trelvo", "computer", ...) at the given sizes it was drawn in
+// (":/pictures/<name>-<size>.png"). Nothing is read until the icon is first painted.
+QIcon picture(const QString& name, std::initializer_list<int> sizes);
 
 // A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
 // markup and ampersands included, stays as typed.

@@ -1,5 +1,5 @@
+#include "AppSetup.h"
 #include "Einstell.h"
-#include "Look.h"
 #include "Nameu.h"
 #include "spiel.h"
 
@@ -7,10 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Trelvo")); // the caption of every message box
-    QApplication::setApplicationVersion(QStringLiteral(TRELVO_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
-    QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo")));
+    setUpApplication();
 
     // Created once, in this order, and kept until the main window closes.
     TForm1 Form1;

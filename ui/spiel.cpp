@@ -6,6 +6,7 @@
 #include "Nameu.h"
 #include "Stick.h"
 
+#include <optional>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
-#include <optional>
 
 using trelvo::Mode;
 using trelvo::Player;
@@ -67,7 +66,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pombrel"));
-    setWindowIcon(look::picture(QStringLiteral("trelvo")));
     setFont(look::charHeight(11));
     buildSurface();
     buildMenu();
@@ -109,7 +107,8 @@ void TForm1::buildSurface() {
         sticks_[static_cast<std::size_t>(k - 1)] = stick;
     }
 
-    Button16 = makeButton(surface_, QStringLiteral("Button16"), QStringLiteral("Computer"), {136, 184, 75, 25});
+    Button16 =
+        makeButton(surface_, QStringLiteral("Button16"), QStringLiteral("Computer"), {136, 184, 75, 25});
     Button16->installEventFilter(this);
     connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     Button17 = makeButton(surface_, QStringLiteral("Button17"), QStringLiteral("Weiter"), {216, 184, 73, 25});
@@ -154,31 +153,30 @@ void TForm1::buildMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("datei1"));
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QString& picture,
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QIcon& picture,
                           auto handler) {
         QAction* action = menu->addAction(text);
         action->setObjectName(name);
-        if (!picture.isEmpty())
-            action->setIcon(look::picture(picture));
+        action->setIcon(picture);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     addItem(datei, QStringLiteral("NeuesSpiel1"), QStringLiteral("&Neues Spiel"),
-            QStringLiteral("neues-spiel"), &TForm1::NeuesSpiel1Click);
-    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"), QStringLiteral("weiter"),
-            &TForm1::Button17Click);
+            look::picture(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click);
+    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"),
+            look::picture(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
     addItem(datei, QStringLiteral("Computer1"), QStringLiteral("&Computer"),
-            QStringLiteral("computer"), &TForm1::Button16Click);
+            look::picture(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QString(), &TForm1::Ende1Click);
+    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click);
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
     optionen->setObjectName(QStringLiteral("Optionen1"));
     QMenu* werBeginnt = optionen->addMenu(QStringLiteral("Wer fängt an"));
     werBeginnt->setObjectName(QStringLiteral("Werfngtan1"));
     werBeginnt->menuAction()->setObjectName(QStringLiteral("Werfngtan1"));
-    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("Anwender"), QString(), &TForm1::ANClick);
-    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("Computer"), QString(), &TForm1::COClick);
+    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("Anwender"), QIcon(), &TForm1::ANClick);
+    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("Computer"), QIcon(), &TForm1::COClick);
     auto* starters = new QActionGroup(this);
     starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* item : {AN, CO}) {
@@ -186,15 +184,15 @@ void TForm1::buildMenu() {
         starters->addAction(item);
     }
     AN->setChecked(true);
-    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("Einstellungen"), QString(),
+    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("Einstellungen"), QIcon(),
             &TForm1::Einstellungn1Click);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("Spielregeln"), QString(), [this] {
+    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("Spielregeln"), QIcon(), [this] {
         Hilfe::showRules(this);
     })->setShortcut(QKeySequence::HelpContents);
-    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Über Trelvo"), QString(),
+    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Über Trelvo"), QIcon(),
             [this] { Hilfe::showAbout(this); });
 }
 
@@ -239,7 +237,8 @@ void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* valu
     value->adjustSize();
     const QFontMetrics metrics = caption->fontMetrics();
     const QString colon = QStringLiteral(":");
-    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4 - metrics.horizontalAdvance(colon);
+    const int room =
+        GroupBox1->width() - caption->x() - 2 - value->width() - 4 - metrics.horizontalAdvance(colon);
     const QString name = title.chopped(1);
     const QString shown = metrics.elidedText(name, Qt::ElideRight, room);
     caption->setText(shown + colon);
@@ -272,9 +271,13 @@ void TForm1::tell(trelvo::Message message) {
 
 // ---- handlers -----------------------------------------------------------------------------------
 
-Starter TForm1::starter() const { return CO->isChecked() ? Starter::Computer : Starter::User; }
+Starter TForm1::starter() const {
+    return CO->isChecked() ? Starter::Computer : Starter::User;
+}
 
-int TForm1::stickCountSetting() const { return settings_ ? settings_->stickCount() : trelvo::minRow; }
+int TForm1::stickCountSetting() const {
+    return settings_ ? settings_->stickCount() : trelvo::minRow;
+}
 
 void TForm1::stickClick(int stick) {
     game_.takeStick(stick);
@@ -312,11 +315,17 @@ void TForm1::NeuesSpiel1Click() {
     redraw();
 }
 
-void TForm1::Ende1Click() { close(); }
+void TForm1::Ende1Click() {
+    close();
+}
 
-void TForm1::ANClick() { AN->setChecked(true); }
+void TForm1::ANClick() {
+    AN->setChecked(true);
+}
 
-void TForm1::COClick() { CO->setChecked(true); }
+void TForm1::COClick() {
+    CO->setChecked(true);
+}
 
 void TForm1::Einstellungn1Click() {
     if (settings_)

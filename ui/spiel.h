@@ -2,10 +2,9 @@
 
 #include "Game.h"
 
+#include <array>
 #include <QMainWindow>
 #include <QString>
-
-#include <array>
 
 class QAction;
 class QGroupBox;
