@@ -62,7 +62,7 @@ void spielTest::startsAsDesigned() {
         shown << a->text();
     QCOMPARE(shown, items);
     for (const char* pictured : {"NeuesSpiel1", "Weiter1", "Computer1"})
-        QVERIFY2(!p.action(pictured)->icon().pixmap(99).isNull(), pictured);
+        QVERIFY2(!p.action(pictured)->icon().pixmap(16).isNull(), pictured);
     QVERIFY(!p.Form1.windowIcon().isNull());
     QVERIFY(!p.E.windowIcon().isNull());
     QVERIFY(!p.Form1.windowIcon().pixmap(32).isNull());
