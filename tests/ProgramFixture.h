@@ -9,8 +9,6 @@
 #include "spiel.h"
 #include "Stick.h"
 
-#include <functional>
-#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +21,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
 // Records each message with the sticks that stand on screen while it is up.

@@ -9,6 +9,7 @@
 #include "ProgramFixture.h"
 
 #include <QMessageBox>
+
 #include <random>
 
 namespace {

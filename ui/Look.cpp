@@ -1,10 +1,11 @@
 #include "Look.h"
 
-#include <algorithm>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace look {
 

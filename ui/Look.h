@@ -1,9 +1,10 @@
 #pragma once
 
-#include <initializer_list>
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+
+#include <initializer_list>
 
 class QWidget;
 class QString;

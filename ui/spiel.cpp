@@ -6,7 +6,6 @@
 #include "Nameu.h"
 #include "Stick.h"
 
-#include <optional>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -18,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+
+#include <optional>
 
 using trelvo::Mode;
 using trelvo::Player;
@@ -90,6 +91,7 @@ void TForm1::buildSurface() {
     palette.setColor(QPalette::Window, look::surfaceBlue);
     surface_->setPalette(palette);
     setCentralWidget(surface_);
+    surface_->installEventFilter(this); // the top line is laid out anew when the window changes size
 
     INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8}, look::cellHeight(29));
     look::setTextColor(INFO, look::labelRed);
@@ -250,8 +252,8 @@ void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* valu
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
     const int room = button->width() - 8;
     QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    button->setToolTip(shown == name ? QString() : look::literal(name));
     button->setText(shown.replace(u'&', QStringLiteral("&&"))); // an ampersand is shown, not a mnemonic
-    button->setToolTip(look::literal(name));
     button->setAccessibleName(name);
 }
 
@@ -354,6 +356,8 @@ void TForm1::namesConfirmed(const QString& first, const QString& second) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Button16 && event->type() == QEvent::KeyPress)
         Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
+    else if (watched == surface_ && event->type() == QEvent::Resize)
+        layOutTopLine();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,9 +2,10 @@
 
 #include "Game.h"
 
-#include <array>
 #include <QMainWindow>
 #include <QString>
+
+#include <array>
 
 class QAction;
 class QGroupBox;
