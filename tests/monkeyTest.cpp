@@ -114,6 +114,17 @@ private:
     }
 
     void clickButton() {
+        if (chance(10)) { // a label, the score box or the table itself: nothing may happen
+            QList<QWidget*> visible;
+            for (QWidget* w : p_.Form1.findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && !qobject_cast<QAbstractButton*>(w) &&
+                    w->window() == &p_.Form1)
+                    visible << w;
+            QWidget* w = oneOf(visible);
+            what_ = QStringLiteral("click on ") + w->objectName();
+            QTest::mouseClick(w, Qt::LeftButton);
+            return;
+        }
         QList<QWidget*> buttons;
         for (const char* name : {"Button16", "Button17", "SP1", "SP2"})
             if (QWidget* b = p_.in(name); b->isVisible() && b->isEnabled())
