@@ -88,6 +88,12 @@ void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
     QCOMPARE(s.Abrechen->text(), QStringLiteral("Abrechen"));
     QVERIFY(s.OK->isDefault());
     QCOMPARE(p.E.findChild<QLabel*>("Label2")->text(), QStringLiteral("Streichhölzer:"));
+    QWidget* focused = nullptr;
+    openSettings(p, [&focused](TE*, Settings s) {
+        focused = QApplication::focusWidget();
+        QTest::mouseClick(s.Abrechen, Qt::LeftButton);
+    });
+    QCOMPARE(focused, s.OK); // first in the tab order
 }
 
 void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {

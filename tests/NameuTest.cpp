@@ -50,6 +50,12 @@ void NameuTest::asksWithTheDefaultNames() {
     QCOMPARE(p.Fr.findChild<QLabel*>("Label1")->text(), QStringLiteral("Spieler 1:"));
     QCOMPARE(p.Fr.findChild<QLabel*>("Label2")->text(), QStringLiteral("Spieler 2:"));
     QVERIFY(p.Fr.findChild<QPushButton*>("Button1")->isDefault());
+    QWidget* focused = nullptr;
+    enterTwoPlayerMode(p, [&focused](TFr* names) {
+        focused = QApplication::focusWidget();
+        QTest::keyClick(names, Qt::Key_Return);
+    });
+    QCOMPARE(focused, p.Fr.findChild<QWidget*>("Edit1"));
 }
 
 void NameuTest::okWritesTheNamesEverywhere() {

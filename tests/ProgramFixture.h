@@ -75,12 +75,18 @@ inline std::vector<int> sticksUpTo(int n) {
     return out;
 }
 
+// The waits of whenModal still pending; a test's Program ends them, so that none outlives its test.
+inline QObject& pendingModalWaits() {
+    static QObject owner;
+    return owner;
+}
+
 // Calls `action` with the modal widget named `objectName` (any, if empty) as soon as it is up. Returns
 // at once; the action runs inside the modal's own event loop. A modal still open after five seconds is
 // closed, so that no test can hang on it, and `*answered` tells whether the action ran.
 inline void whenModal(const QString& objectName, std::function<void(QWidget*)> action,
                       std::shared_ptr<bool> answered = std::make_shared<bool>()) {
-    auto* poll = new QTimer(qApp);
+    auto* poll = new QTimer(&pendingModalWaits());
     QElapsedTimer waited;
     waited.start();
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
@@ -126,6 +132,9 @@ struct Program {
         if (!QTest::qWaitForWindowExposed(&Form1))
             qWarning("main window not exposed");
     }
+    ~Program() { qDeleteAll(pendingModalWaits().children()); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     template <typename T = QWidget> T* in(const char* name) const {
         return Form1.findChild<T*>(QString::fromLatin1(name));

@@ -49,6 +49,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
     setTabOrder(SPGSP, COGSP);
+    OK->setFocus(); // the first in tab order has the focus when the dialog first shows
 
     FormCreate();
 }

@@ -47,6 +47,7 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
+    Edit1->setFocus();
 }
 
 void TFr::Button1Click() {
