@@ -71,6 +71,15 @@ private:
         return items[pick(0, int(items.size()) - 1)];
     }
 
+    // The main window's visible, enabled controls that `accept` takes: what a player could reach.
+    template <typename Accept> QList<QWidget*> usableControls(Accept accept) const {
+        QList<QWidget*> controls;
+        for (QWidget* w : p_.Form1.findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && w->window() == &p_.Form1 && accept(w))
+                controls << w;
+        return controls;
+    }
+
     void play() {
         const int roll = pick(1, 100);
         if (roll <= 25)
@@ -115,12 +124,7 @@ private:
 
     void clickButton() {
         if (chance(10)) { // a label, the score box or the table itself: nothing may happen
-            QList<QWidget*> visible;
-            for (QWidget* w : p_.Form1.findChildren<QWidget*>())
-                if (w->isVisible() && w->isEnabled() && !qobject_cast<QAbstractButton*>(w) &&
-                    w->window() == &p_.Form1)
-                    visible << w;
-            QWidget* w = oneOf(visible);
+            QWidget* w = oneOf(usableControls([](QWidget* c) { return !qobject_cast<QAbstractButton*>(c); }));
             what_ = QStringLiteral("click on ") + w->objectName();
             QTest::mouseClick(w, Qt::LeftButton);
             return;
@@ -150,11 +154,8 @@ private:
     }
 
     void focusSomething() {
-        QList<QWidget*> focusable;
-        for (QWidget* w : p_.Form1.findChildren<QWidget*>())
-            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-                focusable << w;
-        QWidget* w = chance(50) ? p_.in("Button16") : oneOf(focusable);
+        const auto focusable = [](QWidget* c) { return (c->focusPolicy() & Qt::TabFocus) != 0; };
+        QWidget* w = chance(50) ? p_.in("Button16") : oneOf(usableControls(focusable));
         what_ = QStringLiteral("focus ") + w->objectName();
         if (w->isVisible())
             w->setFocus();
