@@ -117,11 +117,7 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
     QVERIFY(p.in("Button16")->isHidden());
     QVERIFY(p.in("SP1")->isVisible());
     QVERIFY(p.in("SP2")->isVisible());
-    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
-    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Spieler 2"));
-    QCOMPARE(p.text("KON1"), QStringLiteral("Spieler 1:"));
-    QCOMPARE(p.text("KON2"), QStringLiteral("Spieler 2:"));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+    p.expectNamesShown(QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2"));
 }
 
 void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {

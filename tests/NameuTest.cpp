@@ -64,11 +64,7 @@ void NameuTest::okWritesTheNamesEverywhere() {
         type(names, "Anna", "Ben");
         QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });
-    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Anna"));
-    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Ben"));
-    QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
-    QCOMPARE(p.text("KON2"), QStringLiteral("Ben:"));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
+    p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Ben"));
 }
 
 void NameuTest::enterAndEscBothConfirm_data() {

@@ -149,6 +149,15 @@ struct Program {
     }
     void click(const char* button) const { QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton); }
     void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
+    // The names as the names dialog's OK puts them: on the hand-over buttons, on both score lines and,
+    // player 1's, on the top line.
+    void expectNamesShown(const QString& first, const QString& second) const {
+        QCOMPARE(in<QPushButton>("SP1")->text(), first);
+        QCOMPARE(in<QPushButton>("SP2")->text(), second);
+        QCOMPARE(text("KON1"), first + ':');
+        QCOMPARE(text("KON2"), second + ':');
+        QCOMPARE(text("INFO"), first);
+    }
     // Takes the `count` highest-numbered standing sticks, as a player picking from the left would.
     void takeFromLeft(int count) const {
         for (int i = 0; i < count; ++i)
