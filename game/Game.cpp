@@ -86,8 +86,8 @@ void Game::newSeries(int setting, Starter starter) {
         ComputerZug();
 }
 
-bool Game::applyStickCount(int setting, Starter starter) {
-    if (!state_.rowUntouched || clampRow(setting) == state_.remaining)
+bool Game::applyStickCount(int shown, int setting, Starter starter) {
+    if (clampRow(setting) == clampRow(shown) || !state_.rowUntouched || clampRow(setting) == state_.remaining)
         return false;
     freshRow(setting, starter);
     return true;

@@ -74,9 +74,10 @@ public:
     void freshRow(int setting, Starter starter);
     // "Neues Spiel": as freshRow, with both scores cleared before the computer's opening move.
     void newSeries(int setting, Starter starter);
-    // A stick count confirmed in the settings: lays out a fresh row at once only while the row in play is
-    // untouched and holds another number of sticks. Returns whether it did.
-    bool applyStickCount(int setting, Starter starter);
+    // A stick count confirmed in the settings, which showed `shown` when they were opened: lays out a
+    // fresh row at once only when the count was changed there, the row in play is untouched and it holds
+    // another number of sticks. Otherwise the count waits for the next fresh row. Returns whether it did.
+    bool applyStickCount(int shown, int setting, Starter starter);
 
     // Takes stick 1..20 if it stands. Taking the last one is a loss for whoever is on turn.
     void takeStick(int stick);

@@ -72,6 +72,11 @@ private slots:
     void theFieldOnlyDeliversFifteenToTwenty();
     void theFieldOnlyDeliversFifteenToTwenty_data();
     void valuesSetFromOutsideTheRangeAreClamped();
+    void tabVisitsTheCheckedModeOnly();
+    void tabVisitsTheCheckedModeOnly_data();
+    void arrowKeysMoveBetweenTheModesAndCheck();
+    void everyShowingStartsOnTheFirstControl();
+    void okWithAnUnchangedCountKeepsThePenaltysRow();
 };
 
 void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
@@ -89,7 +94,8 @@ void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
     QVERIFY(s.OK->isDefault());
     QCOMPARE(p.E.findChild<QLabel*>("Label2")->text(), QStringLiteral("Streichhölzer:"));
     QWidget* focused = nullptr;
-    openSettings(p, [&focused](TE*, Settings s) {
+    openSettings(p, [&focused](TE* dialog, Settings s) {
+        QVERIFY(focusArrivesIn(dialog));
         focused = QApplication::focusWidget();
         QTest::mouseClick(s.Abrechen, Qt::LeftButton);
     });
@@ -206,13 +212,13 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Closing>("how");
     QTest::addColumn<int>("expected"); // the field's value afterwards and the next row's sticks
-    // The field held 16 when it was opened. It takes only what can still become 15 to 20; OK keeps a whole
-    // number in range, anything else falls back to the value before, and cancelling restores 16.
+    // The field held 16 when it was opened. It takes any text; OK reads a typed integer clamped into 15 to
+    // 20 and anything else as 15, and cancelling restores 16.
     const struct {
         const char* typed;
         int onOk;
-    } cases[] = {{"abc", 16},  {"", 16},    {"-5", 16}, {"999999999999", 16},
-                 {"17.5", 17}, {"2 0", 20}, {"19", 19}};
+    } cases[] = {{"abc", 15},  {"", 15},   {"-5", 15}, {"999999999999", 20}, {"17.5", 15},
+                 {"2 0", 15},  {"19", 19}, {"25", 20}, {"9", 15},            {"99999999999999999999999", 20}};
     for (const auto& c : cases) {
         QTest::addRow("%s, OK", c.typed) << QString::fromLatin1(c.typed) << Closing::None << c.onOk;
         QTest::addRow("%s, Esc", c.typed) << QString::fromLatin1(c.typed) << Closing::Esc << 16;
@@ -252,6 +258,103 @@ void EinstellTest::valuesSetFromOutsideTheRangeAreClamped() {
     QCOMPARE(s.STR->value(), 20);
     s.STR->setValue(3);
     QCOMPARE(s.STR->value(), 15);
+}
+
+void EinstellTest::tabVisitsTheCheckedModeOnly_data() {
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QStringList>("chain"); // from OK, the controls that Tab or Shift+Tab reach in turn
+    QTest::newRow("computer mode, Tab") << false << true
+                                        << QStringList{"Button1", "STR", "COGSP", "OK", "Button1"};
+    QTest::newRow("two players, Tab") << true << true
+                                      << QStringList{"Button1", "STR", "SPGSP", "OK", "Button1"};
+    QTest::newRow("computer mode, Shift+Tab") << false << false
+                                              << QStringList{"COGSP", "STR", "Button1", "OK", "COGSP"};
+    QTest::newRow("two players, Shift+Tab") << true << false
+                                            << QStringList{"SPGSP", "STR", "Button1", "OK", "SPGSP"};
+}
+
+void EinstellTest::tabVisitsTheCheckedModeOnly() {
+    QFETCH(bool, twoPlayers);
+    QFETCH(bool, forward);
+    QFETCH(QStringList, chain);
+    Program p;
+    (twoPlayers ? Settings(p.E).SPGSP : Settings(p.E).COGSP)->setChecked(true);
+    QStringList reached;
+    openSettings(p, [&](TE* dialog, Settings s) {
+        QVERIFY(focusArrivesIn(dialog));
+        QCOMPARE(QApplication::focusWidget(), s.OK);
+        for (int i = 0; i < chain.size(); ++i) {
+            Program::key(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* w = QApplication::focusWidget();
+            reached << (s.STR->isAncestorOf(w) ? QStringLiteral("STR") : w->objectName());
+        }
+        close(dialog, s, Closing::Esc);
+    });
+    QCOMPARE(reached, chain);
+}
+
+void EinstellTest::arrowKeysMoveBetweenTheModesAndCheck() {
+    Program p;
+    openSettings(p, [](TE* dialog, Settings s) {
+        QVERIFY(focusArrivesIn(dialog));
+        s.COGSP->setFocus();
+        Program::key(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), s.SPGSP);
+        QVERIFY(s.SPGSP->isChecked());
+        QVERIFY(!s.COGSP->isChecked());
+        Program::key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), s.COGSP);
+        QVERIFY(s.COGSP->isChecked());
+        Program::key(Qt::Key_Up);
+        Program::key(Qt::Key_Return); // confirms two-player mode
+    });
+    QVERIFY(p.in("SP1")->isVisible());
+}
+
+void EinstellTest::everyShowingStartsOnTheFirstControl() {
+    Program p;
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* settingsFocus = nullptr;
+        QWidget* namesFocus = nullptr;
+        whenModal("E", [&](QWidget* dialog) {
+            const Settings s(*static_cast<TE*>(dialog));
+            whenModal("Fr", [&](QWidget* names) {
+                QVERIFY(focusArrivesIn(names));
+                namesFocus = QApplication::focusWidget();
+                names->findChild<QWidget*>("Edit2")->setFocus(); // last used: the second name
+                Program::key(Qt::Key_Return);
+            });
+            QVERIFY(focusArrivesIn(dialog));
+            settingsFocus = QApplication::focusWidget();
+            s.STR->setFocus(); // last used: the stick count
+            s.SPGSP->setChecked(true);
+            QTest::mouseClick(s.OK, Qt::LeftButton);
+        });
+        p.action("Einstellungn1")->trigger();
+        QCOMPARE(settingsFocus, p.E.findChild<QWidget*>("OK"));
+        QCOMPARE(namesFocus, p.Fr.findChild<QWidget*>("Edit1"));
+    }
+}
+
+// After a penalty in an 18-stick game the row of 15 is untouched; switching to two players with the count
+// left at 18 keeps that row, and the computer, who begins, does not open it.
+void EinstellTest::okWithAnUnchangedCountKeepsThePenaltysRow() {
+    Program p;
+    Settings(p.E).STR->setValue(18);
+    p.click("Button17");
+    p.action("CO")->trigger();
+    p.click("Button16"); // nothing taken
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    openSettings(p, [](TE*, Settings s) {
+        s.SPGSP->setChecked(true);
+        QTest::mouseClick(s.OK, Qt::LeftButton);
+    });
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    QCOMPARE(p.Form1.game().state().remaining, 15);
+    p.click("Button17"); // the count applies from the next fresh row, which the computer opens
+    QCOMPARE(p.Form1.game().state().remaining, 17);
 }
 
 QTEST_MAIN(EinstellTest)

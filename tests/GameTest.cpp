@@ -436,28 +436,51 @@ TEST_F(GameTest, CheatLettersOutOfOrderDoNothing) {
 
 // ---- a stick count confirmed in the settings --------------------------------------------------
 
-TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRow) {
+TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasChanged) {
+    enum class Row { Untouched, Taken, AfterPenalty, OpenedByTheComputer };
+    struct Case {
+        const char* what;
+        Row row;
+        int rowSize; // the count the row was laid out with
+        int shown;   // the count the settings showed when they were opened
+        int confirmed;
+        bool laysOut;
+    };
+    const std::vector<Case> cases{
+        {"changed, untouched row", Row::Untouched, 15, 15, 18, true},
+        {"changed back to the row's count", Row::Untouched, 18, 15, 18, false},
+        {"unchanged, though the row differs", Row::Untouched, 15, 18, 18, false},
+        {"unchanged after a penalty in a long game", Row::AfterPenalty, 18, 18, 18, false},
+        {"changed after a penalty", Row::AfterPenalty, 18, 18, 16, true},
+        {"changed, a stick taken", Row::Taken, 15, 15, 20, false},
+        {"changed, the computer opened", Row::OpenedByTheComputer, 15, 15, 20, false},
+        {"changed only beyond the range", Row::Untouched, 20, 20, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State s = State::initial();
+        s.userWins = 4;
+        Game& g = start(s);
+        g.freshRow(c.rowSize, c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User);
+        if (c.row == Row::Taken)
+            g.takeStick(1);
+        if (c.row == Row::AfterPenalty)
+            g.penaltyReset();
+        recorder.seen.clear();
+        const State before = state();
+        EXPECT_EQ(g.applyStickCount(c.shown, c.confirmed, Starter::User), c.laysOut);
+        if (c.laysOut) {
+            EXPECT_EQ(standingSticks(state()), sticksUpTo(std::clamp(c.confirmed, minRow, maxRow)));
+            EXPECT_EQ(state().userWins, 4) << "laid out as Weiter does, scores kept";
+        } else {
+            EXPECT_EQ(state(), before);
+        }
+        EXPECT_TRUE(recorder.seen.empty());
+    }
+    // Laid out as Weiter does, the computer's opening move included.
     Game& g = start();
-    EXPECT_TRUE(g.applyStickCount(18, Starter::User));
-    EXPECT_EQ(standingSticks(state()), sticksUpTo(18));
-    EXPECT_FALSE(g.applyStickCount(18, Starter::User)) << "same count: nothing to do";
-
-    g.takeStick(18);
-    EXPECT_FALSE(g.applyStickCount(15, Starter::User));
-    EXPECT_EQ(state().remaining, 17);
-    EXPECT_EQ(g.standingCount(), 17);
-
-    g.freshRow(15, Starter::Computer); // the computer's opening move touches the row
-    EXPECT_FALSE(g.applyStickCount(20, Starter::Computer));
+    EXPECT_TRUE(g.applyStickCount(15, 16, Starter::Computer));
     EXPECT_EQ(state().remaining, 13);
-
-    State scored = state();
-    scored.userWins = 4;
-    Game& h = start(scored);
-    h.penaltyReset(); // a penalty lays out a new, untouched row
-    EXPECT_TRUE(h.applyStickCount(16, Starter::Computer));
-    EXPECT_EQ(state().remaining, 13) << "laid out as Weiter does, computer's opening move included";
-    EXPECT_EQ(state().userWins, 4);
 }
 
 // ---- invariants over long random play ---------------------------------------------------------
@@ -499,7 +522,7 @@ private:
         } else if (op < 90) {
             game_.newSeries(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
         } else if (op < 93) {
-            game_.applyStickCount(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+            game_.applyStickCount(pick(10, 25), pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
         } else if (op < 97) {
             game_.setMode(pick(0, 1) ? Mode::Computer : Mode::TwoPlayers);
         } else {

@@ -52,6 +52,7 @@ void NameuTest::asksWithTheDefaultNames() {
     QVERIFY(p.Fr.findChild<QPushButton*>("Button1")->isDefault());
     QWidget* focused = nullptr;
     enterTwoPlayerMode(p, [&focused](TFr* names) {
+        QVERIFY(focusArrivesIn(names));
         focused = QApplication::focusWidget();
         QTest::keyClick(names, Qt::Key_Return);
     });

@@ -106,20 +106,33 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
     poll->start(1);
 }
 
-// The offscreen platform warns at every dialog shown that it cannot pass size hints on; that says nothing
-// about the program, so it is dropped before Qt Test counts it. Everything else goes through.
+// The offscreen platform warns at every dialog shown that it cannot pass size hints on, and at every menu
+// opened that it cannot raise it or grab the keyboard; that says nothing about the program, so it is
+// dropped before Qt Test counts it. Everything else goes through.
 inline void quietOffscreenPlatform() {
     static QtMessageHandler next = nullptr;
     static const bool installed = [] {
         next = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
-                    return;
+                static const QStringList unsupported{QStringLiteral("propagateSizeHints()"),
+                                                     QStringLiteral("raise()"),
+                                                     QStringLiteral("grabbing the keyboard")};
+                for (const QString& what : unsupported)
+                    if (text == QLatin1String("This plugin does not support ") + what)
+                        return;
                 next(type, context, text);
             });
         return true;
     }();
     (void)installed;
+}
+
+// Waits until the keyboard focus is inside `window`, as it is once the window system has activated it.
+inline bool focusArrivesIn(const QWidget* window) {
+    return QTest::qWaitFor([window] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && focused->window() == window;
+    });
 }
 
 struct Program {
@@ -149,6 +162,16 @@ struct Program {
     }
     void click(const char* button) const { QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton); }
     void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
+    // A key as the player types it: to whatever has the focus, through the shortcuts first.
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    }
+    // Presses Tab until `target` has the focus; false if it never comes.
+    static bool tabTo(const QWidget* target) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+            key(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
     // The names as the names dialog's OK puts them: on the hand-over buttons, on both score lines and,
     // player 1's, on the top line.
     void expectNamesShown(const QString& first, const QString& second) const {

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
+#include <QWindow>
 
 using trelvo::Message;
 
@@ -29,7 +31,58 @@ private slots:
     void narrationLineTellsWhatTheGameDid();
     void helpDialogsOpenAndClose();
     void helpDialogsOpenAndClose_data();
+    void enterAfterClickingSticksClosesTheTurn();
+    void enterAfterClickingSticksClosesTheTurn_data();
+    void tabGoesOnFromTheVanishedControlsPlace();
+    void aClosingBoxGivesTheFocusBack();
+    void aDoubleClickOrAHeldKeyPressesOnce();
+    void aDoubleClickOrAHeldKeyPressesOnce_data();
+    void menuShortcutsAndMnemonics();
+    void wholeGameFromTheKeyboardAlone();
+    void wholeGameFromTheKeyboardAlone_data();
 };
+
+namespace {
+
+// Confirms the settings in two-player mode with the names as they stand, through the menu.
+void enterTwoPlayerMode(Program& p) {
+    whenModal("E", [](QWidget* settings) {
+        whenModal("Fr", [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
+        settings->findChild<QRadioButton*>("SPGSP")->setChecked(true);
+        QTest::keyClick(settings, Qt::Key_Return);
+    });
+    p.action("Einstellungn1")->trigger();
+    QVERIFY(focusArrivesIn(&p.Form1));
+}
+
+// What the window system does when a modal box closes: the window that opened it is active again.
+void activateAgain(Program& p) {
+    p.Form1.activateWindow();
+    QVERIFY(focusArrivesIn(&p.Form1));
+}
+
+// Two clicks within the double-click interval, as the window system delivers them.
+void doubleClick(QWidget* target) {
+    QWindow* window = target->window()->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
+}
+
+// A key held down on the focused control: the first press, the platform's repeats, one release.
+void holdKey(Qt::Key key, const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier, text, false);
+    QApplication::sendEvent(target, &first);
+    for (int i = 0; i < 4; ++i) {
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(target, &up);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(target, &down);
+    }
+    QKeyEvent last(QEvent::KeyRelease, key, Qt::NoModifier, text, false);
+    QApplication::sendEvent(target, &last);
+}
+
+} // namespace
 
 void spielTest::startsAsDesigned() {
     Program p;
@@ -234,7 +287,11 @@ void spielTest::keyboardPlaysTheGame() {
     Program p;
     QTest::keyClick(p.stick(1), Qt::Key_Return); // a focused stick answers Enter...
     QVERIFY(p.stick(1)->isHidden());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // ...and Space
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // the focus stayed with the window
+    QCOMPARE(int(visibleSticks(p.Form1).size()), 14);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on from stick 1's place
+    QCOMPARE(QApplication::focusWidget(), p.stick(2));
+    QTest::keyClick(p.stick(2), Qt::Key_Space); // ...and Space
     QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
     p.in("Button16")->setFocus();
     QTest::keyClick(p.in("Button16"), Qt::Key_Return); // 13: the computer flips a coin and takes 1
@@ -411,6 +468,219 @@ void spielTest::helpDialogsOpenAndClose() {
     }
     QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(p.sink.seen.empty());
+}
+
+// A mouse click focuses the stick it takes; once the stick has gone, Enter presses Computer and never
+// takes the stick that follows in the tab order.
+void spielTest::enterAfterClickingSticksClosesTheTurn_data() {
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<QList<int>>("standing"); // afterwards
+    QList<int> afterStick5{2, 3, 4};
+    for (int k = 6; k <= 15; ++k)
+        afterStick5 << k; // 14 left: the computer took stick 1
+    QTest::newRow("stick 5") << QList<int>{5} << false << afterStick5;
+    // 12 left: the computer takes 3 to leave 9.
+    QTest::newRow("the three highest") << QList<int>{15, 14, 13} << false
+                                       << QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QList<int> allButStick15;
+    for (int k = 1; k <= 14; ++k)
+        allButStick15 << k;
+    QTest::newRow("two players: Enter does nothing") << QList<int>{15} << true << allButStick15;
+}
+
+void spielTest::enterAfterClickingSticksClosesTheTurn() {
+    QFETCH(QList<int>, clicked);
+    QFETCH(bool, twoPlayers);
+    QFETCH(QList<int>, standing);
+    Program p;
+    if (twoPlayers)
+        enterTwoPlayerMode(p);
+    for (int k : clicked)
+        p.take(k);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->isVisible());
+    QVERIFY(!qobject_cast<QAbstractButton*>(focused)); // nothing that Enter or Space would press
+    Program::key(Qt::Key_Return);
+    Program::key(Qt::Key_Space);
+    QCOMPARE(visibleSticks(p.Form1), std::vector<int>(standing.begin(), standing.end()));
+    QVERIFY(p.sink.seen.empty());
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+}
+
+void spielTest::tabGoesOnFromTheVanishedControlsPlace() {
+    Program p;
+    QCOMPARE(QApplication::focusWidget(), p.stick(1));
+    Program::key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.stick(2));
+    Program::key(Qt::Key_Space);
+    QVERIFY(p.stick(2)->isHidden());
+    Program::key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.stick(3));
+    Program::key(Qt::Key_Space);
+    Program::key(Qt::Key_Backtab); // back past stick 2, which has gone
+    QCOMPARE(QApplication::focusWidget(), p.stick(1));
+
+    // A stick the computer takes leaves the focus with the window too: from 13 it takes stick 1.
+    p.action("Computer1")->trigger();
+    QVERIFY(p.stick(1)->isHidden());
+    QVERIFY(!qobject_cast<Stick*>(QApplication::focusWidget()));
+    Program::key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.stick(4));
+    Program::key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible() ? p.in("SP1") : p.in("S20")->isVisible()
+                                                                        ? p.in("S20")
+                                                                        : p.in("Button17"));
+}
+
+void spielTest::aClosingBoxGivesTheFocusBack() {
+    Program p;
+    p.Form1.setMessageSink(nullptr);
+    auto answer = [] { whenModal("", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }); };
+    QWidget* computer = p.in("Button16");
+    computer->setFocus();
+    answer();
+    Program::key(Qt::Key_Return); // nothing taken: "Geschummelt"
+    activateAgain(p);
+    QCOMPARE(QApplication::focusWidget(), computer);
+
+    // The last stick stands while "Verloren" is up and goes when it closes: the focus stays with the
+    // window, and Enter then presses Computer on a decided game, which does nothing.
+    p.takeFromLeft(14);
+    answer();
+    p.take(1);
+    QVERIFY(p.stick(1)->isHidden());
+    activateAgain(p);
+    QVERIFY(QApplication::focusWidget() && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    Program::key(Qt::Key_Return);
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+}
+
+void spielTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("gesture");
+    for (const char* button : {"Button16", "SP2"})
+        for (const char* gesture : {"double-click", "held Enter", "held Space"})
+            QTest::addRow("%s, %s", button, gesture) << button << gesture;
+}
+
+// One press closes the turn; a second would be an empty turn and cost the row.
+void spielTest::aDoubleClickOrAHeldKeyPressesOnce() {
+    QFETCH(QString, button);
+    QFETCH(QString, gesture);
+    Program p;
+    if (button != "Button16")
+        enterTwoPlayerMode(p);
+    p.take(15);
+    auto* target = p.in<QPushButton>(button.toLatin1());
+    if (gesture == "double-click") {
+        doubleClick(target);
+    } else {
+        target->setFocus();
+        holdKey(gesture == "held Enter" ? Qt::Key_Return : Qt::Key_Space,
+                gesture == "held Enter" ? QStringLiteral("\r") : QStringLiteral(" "));
+    }
+    QVERIFY(p.sink.seen.empty());
+    const trelvo::State& s = p.Form1.game().state();
+    QCOMPARE(s.turnStart, s.remaining);
+    QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
+    p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
+    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+}
+
+void spielTest::menuShortcutsAndMnemonics() {
+    Program p;
+    QCOMPARE(p.action("NeuesSpiel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // Every menu and every item has a mnemonic, none twice within one menu.
+    const std::function<void(const QList<QAction*>&, const QString&)> checkMenu =
+        [&](const QList<QAction*>& items, const QString& where) {
+            QSet<QChar> letters;
+            for (QAction* item : items) {
+                if (item->isSeparator())
+                    continue;
+                const QString text = item->text();
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(where + ": " + text));
+                const QChar letter = text[amp + 1].toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(where + ": " + text));
+                letters.insert(letter);
+                if (item->menu())
+                    checkMenu(item->menu()->actions(), text);
+            }
+        };
+    checkMenu(p.Form1.menuBar()->actions(), QStringLiteral("menu bar"));
+
+    p.take(15);
+    p.take(14);
+    Program::key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+    Program::key(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!p.Form1.isVisible());
+}
+
+void spielTest::wholeGameFromTheKeyboardAlone_data() {
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::newRow("against the computer") << false;
+    QTest::newRow("two players") << true;
+}
+
+// Tab, Space and Enter play a whole game; the settings and names are given by keys too.
+void spielTest::wholeGameFromTheKeyboardAlone() {
+    QFETCH(bool, twoPlayers);
+    Program p;
+    if (twoPlayers) {
+        whenModal("E", [](QWidget* settings) {
+            whenModal("Fr", [](QWidget* names) {
+                QVERIFY(focusArrivesIn(names));
+                QTest::keyClicks(nullptr, QStringLiteral("x")); // into the first field, selected as shown
+                Program::key(Qt::Key_Tab);
+                QTest::keyClicks(nullptr, QStringLiteral("y"));
+                Program::key(Qt::Key_Return);
+            });
+            QVERIFY(focusArrivesIn(settings));
+            QVERIFY(Program::tabTo(settings->findChild<QWidget*>("COGSP")));
+            Program::key(Qt::Key_Up); // onto "SPIELER - SPIELER", checking it
+            Program::key(Qt::Key_Return);
+        });
+        Program::key(Qt::Key_O, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        Program::key(Qt::Key_E);
+        QVERIFY(p.E.isHidden());
+        QVERIFY(focusArrivesIn(&p.Form1));
+        QVERIFY(p.in("SP1")->isVisible());
+        p.expectNamesShown(QStringLiteral("x"), QStringLiteral("y"));
+    }
+    // Each turn takes the next standing stick in tab order and closes with Enter or the hand-over button.
+    bool playerOne = true;
+    while (!p.Form1.game().isDecided()) {
+        if (!qobject_cast<Stick*>(QApplication::focusWidget()))
+            Program::key(Qt::Key_Tab);
+        QVERIFY(qobject_cast<Stick*>(QApplication::focusWidget()));
+        Program::key(Qt::Key_Space);
+        if (p.Form1.game().isDecided())
+            break;
+        if (twoPlayers) {
+            QVERIFY(Program::tabTo(p.in(playerOne ? "SP2" : "SP1")));
+            Program::key(Qt::Key_Space);
+            playerOne = !playerOne;
+            Program::key(Qt::Key_Tab); // from the hand-over buttons round to the row
+        } else {
+            Program::key(Qt::Key_Return);
+        }
+    }
+    QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
+    // Against the computer the user took the last stick; of two players the one on turn did.
+    const bool firstLine = !twoPlayers || !playerOne;
+    QCOMPARE(p.text("GC"), QString::number(firstLine ? 1 : 0));
+    QCOMPARE(p.text("GA"), QString::number(firstLine ? 0 : 1));
+    QVERIFY(Program::tabTo(p.in("Button17")));
+    Program::key(Qt::Key_Space);
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
 
 QTEST_MAIN(spielTest)

@@ -1,12 +1,12 @@
 #include "Einstell.h"
 
 #include "Look.h"
+#include "StickCountBox.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QSpinBox>
 
 TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("E"));
@@ -19,7 +19,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     label->setObjectName(QStringLiteral("Label2"));
     look::placeBefore(label, {51, 39}, 115);
 
-    STR = new QSpinBox(this);
+    STR = new StickCountBox(this);
     STR->setObjectName(QStringLiteral("STR"));
     STR->setGeometry(120, 32, 49, 22);
     STR->setRange(trelvo::minRow, trelvo::maxRow);
@@ -34,6 +34,12 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     COGSP->setObjectName(QStringLiteral("COGSP"));
     COGSP->setGeometry(72, 104, 153, 17);
     COGSP->setChecked(true);
+    // Of the two modes only the checked one is a tab stop; the arrow keys move between them.
+    for (QRadioButton* mode : {SPGSP, COGSP})
+        connect(mode, &QRadioButton::toggled, this, [mode](bool checked) {
+            mode->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    SPGSP->setFocusPolicy(Qt::ClickFocus);
 
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
@@ -49,7 +55,6 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
     setTabOrder(SPGSP, COGSP);
-    OK->setFocus(); // the first in tab order has the focus when the dialog first shows
 
     FormCreate();
 }
@@ -70,15 +75,18 @@ trelvo::Mode TE::mode() const {
     return SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer;
 }
 
+// Every showing starts from what the dialog holds now, with the focus on the first control in tab order.
 void TE::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         takeSnapshot();
+        OK->setFocus(Qt::ActiveWindowFocusReason);
+    }
     QDialog::showEvent(event);
 }
 
 void TE::OKClick() {
     STR->interpretText(); // a value still being typed counts, clamped into range
-    emit confirmed(stickCount(), mode());
+    emit confirmed(snapshot_.stickCount, stickCount(), mode());
     accept();
 }
 

@@ -6,7 +6,7 @@
 
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class StickCountBox;
 
 // The settings dialog: the number of sticks for the next row and the mode. It is created once and keeps
 // its contents between showings; confirming reports both, cancelling restores what it held when shown.
@@ -24,8 +24,9 @@ public:
     void Button1Click();
 
 signals:
-    // Sent by OK before the dialog closes; the receiver may open the names dialog on the way.
-    void confirmed(int stickCount, trelvo::Mode mode);
+    // Sent by OK before the dialog closes, with the count the dialog showed when it was opened; the
+    // receiver may open the names dialog on the way.
+    void confirmed(int shownCount, int stickCount, trelvo::Mode mode);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,7 +39,7 @@ private:
     void FormCreate();
     void takeSnapshot();
 
-    QSpinBox* STR = nullptr;
+    StickCountBox* STR = nullptr;
     QRadioButton* SPGSP = nullptr;
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;

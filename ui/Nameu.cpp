@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,7 +48,13 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
-    Edit1->setFocus();
+}
+
+// Every showing starts in the first name's field, whichever field was used last.
+void TFr::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        Edit1->setFocus(Qt::ActiveWindowFocusReason);
+    QDialog::showEvent(event);
 }
 
 void TFr::Button1Click() {

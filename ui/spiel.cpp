@@ -4,6 +4,7 @@
 #include "Hilfe.h"
 #include "Look.h"
 #include "Nameu.h"
+#include "PlayButton.h"
 #include "Stick.h"
 
 #include <QAction>
@@ -55,11 +56,15 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new PlayButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    button->setAutoDefault(true); // a focused button answers Enter itself
     return button;
+}
+
+// A control that the Tab key can move the focus to.
+bool takesTabFocus(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 } // namespace
@@ -164,21 +169,24 @@ void TForm1::buildMenu() {
         return action;
     };
     addItem(datei, QStringLiteral("NeuesSpiel1"), QStringLiteral("&Neues Spiel"),
-            look::picture(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click);
+            look::picture(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"),
             look::picture(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
     addItem(datei, QStringLiteral("Computer1"), QStringLiteral("&Computer"),
             look::picture(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click);
+    // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
+    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
     optionen->setObjectName(QStringLiteral("Optionen1"));
-    QMenu* werBeginnt = optionen->addMenu(QStringLiteral("Wer fängt an"));
+    QMenu* werBeginnt = optionen->addMenu(QStringLiteral("&Wer fängt an"));
     werBeginnt->setObjectName(QStringLiteral("Werfngtan1"));
     werBeginnt->menuAction()->setObjectName(QStringLiteral("Werfngtan1"));
-    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("Anwender"), QIcon(), &TForm1::ANClick);
-    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("Computer"), QIcon(), &TForm1::COClick);
+    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("&Anwender"), QIcon(), &TForm1::ANClick);
+    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("&Computer"), QIcon(), &TForm1::COClick);
     auto* starters = new QActionGroup(this);
     starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* item : {AN, CO}) {
@@ -186,15 +194,15 @@ void TForm1::buildMenu() {
         starters->addAction(item);
     }
     AN->setChecked(true);
-    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("Einstellungen"), QIcon(),
+    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("&Einstellungen"), QIcon(),
             &TForm1::Einstellungn1Click);
 
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("Spielregeln"), QIcon(), [this] {
+    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("&Spielregeln"), QIcon(), [this] {
         Hilfe::showRules(this);
     })->setShortcut(QKeySequence::HelpContents);
-    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Über Trelvo"), QIcon(),
+    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Ü&ber Trelvo"), QIcon(),
             [this] { Hilfe::showAbout(this); });
 }
 
@@ -203,12 +211,12 @@ void TForm1::buildMenu() {
 void TForm1::redraw() {
     const trelvo::State& s = game_.state();
     for (Stick* stick : sticks_)
-        stick->setVisible(game_.stands(stick->number()));
+        setShown(stick, game_.stands(stick->number()));
 
     const bool computerMode = s.mode == Mode::Computer;
-    Button16->setVisible(computerMode);
-    SP1->setVisible(!computerMode);
-    SP2->setVisible(!computerMode);
+    setShown(Button16, computerMode);
+    setShown(SP1, !computerMode);
+    setShown(SP2, !computerMode);
 
     Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
     GC->setText(QString::number(s.computerWins));
@@ -217,6 +225,31 @@ void TForm1::redraw() {
     layOutScoreLine(KON2, playersNamed_ ? playerNames_[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
     layOutTopLine();
     narration_->setText(QString::fromStdString(trelvo::narrationText(s.narration)));
+}
+
+// A control that vanishes while it holds the focus leaves the focus with the window, so that Enter then
+// presses the Computer button and not whatever follows in the tab order. This holds while a dialog or box
+// is up too: the window gives the focus back to its last focused control when it is active again.
+void TForm1::setShown(QWidget* control, bool shown) {
+    if (!shown && focusWidget() == control) {
+        focusPlace_ = control;
+        surface_->setFocus(Qt::OtherFocusReason);
+    }
+    control->setVisible(shown);
+}
+
+// With the focus left on the window, Tab and Shift+Tab go on from the place of the control that vanished.
+bool TForm1::focusNextPrevChild(bool next) {
+    if (focusWidget() != surface_ || !focusPlace_)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* w = focusPlace_;
+    do
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (w != focusPlace_ && !(w->window() == this && takesTabFocus(w)));
+    if (!takesTabFocus(w))
+        return QMainWindow::focusNextPrevChild(next);
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.
@@ -330,12 +363,16 @@ void TForm1::COClick() {
 }
 
 void TForm1::Einstellungn1Click() {
-    if (settings_)
-        settings_->exec();
+    if (!settings_)
+        return;
+    settings_->exec();
+    // Back to the window that the player plays in; some window managers leave no window active when a
+    // dialog that opened another dialog closes.
+    activateWindow();
 }
 
-void TForm1::settingsConfirmed(int stickCount, Mode mode) {
-    game_.applyStickCount(stickCount, starter());
+void TForm1::settingsConfirmed(int shownCount, int stickCount, Mode mode) {
+    game_.applyStickCount(shownCount, stickCount, starter());
     game_.setMode(mode);
     redraw();
     if (mode == Mode::TwoPlayers && names_)
@@ -364,7 +401,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // Enter where no push button has the focus presses the Computer button, as a dialog's default button.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && Button16->isVisible() && Button16->isEnabled()) {
+    if (enter && !event->isAutoRepeat() && Button16->isVisible() && Button16->isEnabled()) {
         Button16->click();
         return;
     }

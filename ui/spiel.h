@@ -3,6 +3,7 @@
 #include "Game.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -46,18 +47,20 @@ public:
     void Einstellungn1Click();
 
     // From the dialogs.
-    void settingsConfirmed(int stickCount, trelvo::Mode mode);
+    void settingsConfirmed(int shownCount, int stickCount, trelvo::Mode mode);
     void namesConfirmed(const QString& first, const QString& second);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void tell(trelvo::Message message) override;
     void buildSurface();
     void buildMenu();
     void redraw();
+    void setShown(QWidget* control, bool shown);
     void layOutTopLine();
     void layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft);
     void setPlayerButton(QPushButton* button, const QString& name);
@@ -74,6 +77,7 @@ private:
     bool playersNamed_ = false;
 
     QWidget* surface_ = nullptr;
+    QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
     std::array<Stick*, trelvo::stickCount> sticks_{};
     QLabel* INFO = nullptr;
     QLabel* Label4 = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSpinBox>
+
+// The stick count field: a spin box from 15 to 20 that takes any typed text and reads it when the focus
+// leaves the field, Enter is pressed or the dialog confirms. A typed integer, however large, is clamped
+// into the range; text that is no integer (empty, "abc", "17.5", "2 0") reads as the minimum.
+class StickCountBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    explicit StickCountBox(QWidget* parent);
+
+    // The value that `text` reads as.
+    int read(const QString& text) const;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+};
