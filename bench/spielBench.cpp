@@ -1,7 +1,7 @@
 // Timings of the main window at work: one stick click through to the redrawn window, one press of the
 // Computer button with the computer's move, and one whole game. Not part of the test command.
 
-#include "../tests/ProgramFixture.h"
+#include "ProgramFixture.h"
 
 class spielBench : public QObject {
     Q_OBJECT

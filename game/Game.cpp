@@ -1,6 +1,9 @@
 #include "Game.h"
 
+#include "Computer.h"
+
 #include <algorithm>
+#include <cassert>
 
 namespace trelvo {
 
@@ -10,42 +13,12 @@ int clampRow(int setting) {
     return std::clamp(setting, minRow, maxRow);
 }
 
-// Counts of the form 4j + 1: leaving one of them to the opponent is the winning line.
-bool isTarget(std::int32_t count) {
-    return count == 17 || count == 13 || count == 9 || count == 5;
-}
-
-// Sticks whose button vanishes before the end check; the others still stand while "Verloren" is shown.
+// Sticks whose button vanishes before the end check; the others still stand while the loss is told.
 bool hidesBeforeCheck(int stick) {
     return stick == 12 || stick >= 15;
 }
 
 } // namespace
-
-std::string_view messageText(Message message) {
-    switch (message) {
-    case Message::Verloren:
-        return "Verloren";
-    case Message::Gewonnen:
-        return "Gewonnen";
-    case Message::Geschummelt:
-        return "Geschummelt";
-    }
-    return {};
-}
-
-std::string narrationText(const Narration& narration) {
-    std::string text;
-    if (narration.laidOut > 0)
-        text = "Neue Reihe mit " + std::to_string(narration.laidOut) + " Streichhölzern.";
-    if (narration.computerTook > 0) {
-        if (!text.empty())
-            text += ' ';
-        text += "Computer nimmt " + std::to_string(narration.computerTook) +
-                (narration.computerTook == 1 ? " Streichholz." : " Streichhölzer.");
-    }
-    return text;
-}
 
 State State::initial() {
     State s;
@@ -53,14 +26,24 @@ State State::initial() {
     return s;
 }
 
-Game::Game(MessageSink& sink, const State& start) : sink_(sink), state_(start) {}
-
-bool Game::stands(int stick) const {
-    return stick >= 1 && stick <= stickCount && state_.standing[static_cast<std::size_t>(stick - 1)];
+bool State::stands(int stick) const {
+    return stick >= 1 && stick <= stickCount && standing[static_cast<std::size_t>(stick - 1)];
 }
 
-int Game::standingCount() const {
-    return static_cast<int>(std::ranges::count(state_.standing, true));
+int State::standingCount() const {
+    return static_cast<int>(std::ranges::count(standing, true));
+}
+
+// No rule tells two things in one operation: a decided game stands still, and a penalty moves nothing.
+void Game::tell(Message message) {
+    assert(!told_ && "one operation, one message at most");
+    told_ = Told{message, state_};
+}
+
+Outcome Game::outcome() {
+    Outcome out{std::move(told_), state_};
+    told_.reset();
+    return out;
 }
 
 void Game::layOut(int count) {
@@ -72,102 +55,110 @@ void Game::layOut(int count) {
     state_.narration = {count, 0};
 }
 
-void Game::freshRow(int setting, Starter starter) {
+void Game::openRow(int setting, Starter starter, bool clearScores) {
     layOut(clampRow(setting));
+    if (clearScores) {
+        state_.firstLineWins = 0;
+        state_.secondLineWins = 0;
+    }
     if (starter == Starter::Computer)
-        ComputerZug();
+        computerMove();
 }
 
-void Game::newSeries(int setting, Starter starter) {
-    layOut(clampRow(setting));
-    state_.userWins = 0;
-    state_.computerWins = 0;
-    if (starter == Starter::Computer)
-        ComputerZug();
+Outcome Game::freshRow(int setting, Starter starter) {
+    openRow(setting, starter, false);
+    return outcome();
 }
 
-bool Game::applyStickCount(int shown, int setting, Starter starter) {
-    if (clampRow(setting) == clampRow(shown) || !state_.rowUntouched || clampRow(setting) == state_.remaining)
-        return false;
-    freshRow(setting, starter);
-    return true;
+Outcome Game::newSeries(int setting, Starter starter) {
+    openRow(setting, starter, true);
+    return outcome();
 }
 
-void Game::takeStick(int stick) {
+Outcome Game::applyStickCount(int shown, int setting, Starter starter) {
+    const int count = clampRow(setting);
+    if (count != clampRow(shown) && state_.rowUntouched && count != state_.remaining)
+        openRow(setting, starter, false);
+    return outcome();
+}
+
+Outcome Game::takeStick(int stick) {
     if (!stands(stick))
-        return;
+        return outcome();
     const bool hideFirst = hidesBeforeCheck(stick);
     if (hideFirst)
         hide(stick);
     --state_.remaining;
     state_.rowUntouched = false;
     if (state_.remaining < 1) {
-        sink_.tell(Message::Verloren);
+        tell(Message::Lost);
         scoreLastStickTaken();
     }
     if (!hideFirst)
         hide(stick);
+    return outcome();
 }
 
 void Game::scoreLastStickTaken() {
     // Whoever took the last stick has lost; the point goes to the other side's line.
     if (state_.mode == Mode::TwoPlayers && state_.onTurn == Player::One)
-        ++state_.userWins; // player 2's line
+        ++state_.secondLineWins; // player 2's
     else
-        ++state_.computerWins; // the computer's line, player 1's in two-player mode
+        ++state_.firstLineWins; // the computer's, or player 1's
 }
 
 bool Game::turnIsLegal() const {
     return state_.remaining >= state_.turnStart - 3 && state_.remaining != state_.turnStart;
 }
 
-void Game::penaltyReset() {
-    sink_.tell(Message::Geschummelt);
+void Game::penalty() {
+    tell(Message::Cheated);
     layOut(penaltyRow);
+}
+
+Outcome Game::penaltyReset() {
+    penalty();
+    return outcome();
 }
 
 bool Game::checkTurn() {
     if (turnIsLegal())
         return true;
-    penaltyReset();
+    penalty();
     return false;
 }
 
-void Game::handOver(Player next) {
-    if (isDecided() || !checkTurn())
-        return;
-    state_.turnStart = state_.remaining;
-    state_.onTurn = next;
+Outcome Game::handOver(Player next) {
+    if (!isDecided() && checkTurn()) {
+        state_.turnStart = state_.remaining;
+        state_.onTurn = next;
+    }
+    return outcome();
 }
 
-void Game::closeTurn() {
-    if (isDecided() || !checkTurn())
-        return;
-    ComputerZug();
+Outcome Game::closeTurn() {
+    if (!isDecided() && checkTurn())
+        computerMove();
+    return outcome();
 }
 
-void Game::cheatKey(char32_t character) {
+Outcome Game::cheatKey(char32_t character) {
     if (cheat_.type(character) && !isDecided())
-        ComputerZug();
+        computerMove();
+    return outcome();
 }
 
-void Game::ComputerZug() {
-    constexpr unsigned none = 100; // no move can be 100
-    unsigned move = none;
-    for (unsigned i = 1; i <= 3; ++i)
-        if (isTarget(state_.remaining - static_cast<std::int32_t>(i)))
-            move = i;
-    if (move == none)
-        for (unsigned i = 1; i <= 3; ++i)
-            if (state_.remaining - static_cast<std::int32_t>(i) == 1)
-                move = i;
-    if (move == none)
-        move = 1 + random_.below(2);
+Outcome Game::ComputerZug() {
+    computerMove();
+    return outcome();
+}
 
+void Game::computerMove() {
+    const unsigned move = computerChoice(state_.remaining, random_);
     const auto take = static_cast<std::int32_t>(move);
     if (state_.remaining - take < 1) {
-        sink_.tell(Message::Gewonnen);
-        ++state_.userWins;
+        tell(Message::Won);
+        ++state_.secondLineWins;
     }
     state_.remaining -= take;
     unsigned hidden = 0;

@@ -2,18 +2,16 @@
 
 #include <QCloseEvent>
 
-using trelvo::Message;
-
 namespace {
 
-struct Settings {
+struct Controls {
     QSpinBox* STR;
     QRadioButton* SPGSP;
     QRadioButton* COGSP;
     QPushButton* OK;
     QPushButton* Abrechen;
 
-    explicit Settings(const TE& dialog)
+    explicit Controls(const TE& dialog)
         : STR(dialog.findChild<QSpinBox*>("STR")), SPGSP(dialog.findChild<QRadioButton*>("SPGSP")),
           COGSP(dialog.findChild<QRadioButton*>("COGSP")), OK(dialog.findChild<QPushButton*>("OK")),
           Abrechen(dialog.findChild<QPushButton*>("Button1")) {}
@@ -21,14 +19,14 @@ struct Settings {
 
 // Opens the settings through the menu and runs `inside` on the shown dialog; `inside` must close it.
 // The names dialog, if it comes up on the way, is confirmed as it stands.
-void openSettings(Program& p, std::function<void(TE*, Settings)> inside) {
+void openSettings(Program& p, std::function<void(TE*, Controls)> inside) {
     auto answered = std::make_shared<bool>();
     whenModal(
         "E",
         [inside](QWidget* modal) {
             whenModal("Fr", [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
             auto* dialog = static_cast<TE*>(modal);
-            inside(dialog, Settings(*dialog));
+            inside(dialog, Controls(*dialog));
         },
         answered);
     p.action("Einstellungn1")->trigger();
@@ -38,7 +36,7 @@ void openSettings(Program& p, std::function<void(TE*, Settings)> inside) {
 
 enum class Closing { None, Abrechen, Esc, CloseBox };
 
-void close(TE* dialog, const Settings& s, Closing how) {
+void close(TE* dialog, const Controls& s, Closing how) {
     switch (how) {
     case Closing::None:
         break;
@@ -81,7 +79,7 @@ private slots:
 
 void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
     Program p;
-    const Settings s(p.E);
+    const Controls s(p.E);
     QCOMPARE(p.E.windowTitle(), QStringLiteral("Einstellungen"));
     QCOMPARE(s.STR->value(), 15);
     QCOMPARE(s.STR->minimum(), 15);
@@ -94,7 +92,7 @@ void EinstellTest::startsWithFifteenSticksAgainstTheComputer() {
     QVERIFY(s.OK->isDefault());
     QCOMPARE(p.E.findChild<QLabel*>("Label2")->text(), QStringLiteral("Streichhölzer:"));
     QWidget* focused = nullptr;
-    openSettings(p, [&focused](TE* dialog, Settings s) {
+    openSettings(p, [&focused](TE* dialog, Controls s) {
         QVERIFY(focusArrivesIn(dialog));
         focused = QApplication::focusWidget();
         QTest::mouseClick(s.Abrechen, Qt::LeftButton);
@@ -112,7 +110,7 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
             computerHiddenWhileAsked = p.in("Button16")->isHidden() && !p.in("SP1")->isHidden();
             QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         });
-        Settings s(*static_cast<TE*>(modal));
+        Controls s(*static_cast<TE*>(modal));
         s.SPGSP->setChecked(true);
         QVERIFY(!s.COGSP->isChecked());
         QTest::mouseClick(s.OK, Qt::LeftButton);
@@ -128,11 +126,11 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
 
 void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
     Program p;
-    openSettings(p, [](TE*, Settings s) {
+    openSettings(p, [](TE*, Controls s) {
         s.SPGSP->setChecked(true);
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
-    openSettings(p, [](TE*, Settings s) {
+    openSettings(p, [](TE*, Controls s) {
         QVERIFY(s.SPGSP->isChecked()); // the dialog keeps what was confirmed
         s.COGSP->setChecked(true);
         QTest::mouseClick(s.OK, Qt::LeftButton);
@@ -153,7 +151,7 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened_data() {
 void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
     QFETCH(Closing, how);
     Program p;
-    openSettings(p, [](TE*, Settings s) {
+    openSettings(p, [](TE*, Controls s) {
         s.STR->setValue(18);
         s.SPGSP->setChecked(true);
         QTest::mouseClick(s.OK, Qt::LeftButton);
@@ -161,16 +159,20 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(18)); // the row was untouched: applied at once
     p.take(18);
 
-    openSettings(p, [how](TE* dialog, Settings s) {
+    openSettings(p, [how](TE* dialog, Controls s) {
         s.STR->setValue(16);
         s.COGSP->setChecked(true);
         close(dialog, s, how);
     });
-    const Settings s(p.E);
-    QCOMPARE(s.STR->value(), 18);
-    QVERIFY(s.SPGSP->isChecked());
-    QVERIFY(!s.COGSP->isChecked());
-    QVERIFY(p.in("Button16")->isHidden()); // still two players
+    QCOMPARE(p.Form1.settings().stickCount, 18);
+    QCOMPARE(p.Form1.settings().mode, trelvo::Mode::TwoPlayers);
+    QVERIFY(p.in("Button16")->isHidden());       // still two players
+    openSettings(p, [](TE* dialog, Controls s) { // and the dialog shows what was confirmed
+        QCOMPARE(s.STR->value(), 18);
+        QVERIFY(s.SPGSP->isChecked());
+        QVERIFY(!s.COGSP->isChecked());
+        close(dialog, s, Closing::Esc);
+    });
     QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
     p.click("Button17");
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(18));
@@ -178,15 +180,15 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
 
 void EinstellTest::aChangedCountReplacesOnlyAnUntouchedRow() {
     Program p;
-    p.sink.seen.clear();
-    openSettings(p, [](TE*, Settings s) {
+    p.boxes.seen.clear();
+    openSettings(p, [](TE*, Controls s) {
         s.STR->setValue(20);
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(20));
 
     p.take(20);
-    openSettings(p, [](TE*, Settings s) {
+    openSettings(p, [](TE*, Controls s) {
         s.STR->setValue(16);
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
@@ -195,12 +197,12 @@ void EinstellTest::aChangedCountReplacesOnlyAnUntouchedRow() {
     QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
     p.click("Button17");
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(16));
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
 }
 
 void EinstellTest::enterConfirms() {
     Program p;
-    openSettings(p, [](TE* dialog, Settings s) {
+    openSettings(p, [](TE* dialog, Controls s) {
         s.STR->setFocus();
         s.STR->setValue(17);
         QTest::keyClick(dialog, Qt::Key_Return);
@@ -217,8 +219,9 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty_data() {
     const struct {
         const char* typed;
         int onOk;
-    } cases[] = {{"abc", 15},  {"", 15},   {"-5", 15}, {"999999999999", 20}, {"17.5", 15},
-                 {"2 0", 15},  {"19", 19}, {"25", 20}, {"9", 15},            {"99999999999999999999999", 20}};
+    } cases[] = {
+        {"abc", 15}, {"", 15},   {"-5", 15}, {"999999999999", 20},           {"17.5", 15}, {"2 0", 15},
+        {"19", 19},  {"25", 20}, {"9", 15},  {"99999999999999999999999", 20}};
     for (const auto& c : cases) {
         QTest::addRow("%s, OK", c.typed) << QString::fromLatin1(c.typed) << Closing::None << c.onOk;
         QTest::addRow("%s, Esc", c.typed) << QString::fromLatin1(c.typed) << Closing::Esc << 16;
@@ -231,9 +234,8 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
     QFETCH(Closing, how);
     QFETCH(int, expected);
     Program p;
-    const Settings s(p.E);
-    s.STR->setValue(16);
-    openSettings(p, [&](TE* dialog, Settings s) {
+    p.confirmSettings(16);
+    openSettings(p, [&](TE* dialog, Controls s) {
         QLineEdit* field = s.STR->findChild<QLineEdit*>();
         s.STR->setFocus();
         field->selectAll();
@@ -245,15 +247,18 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
         else
             close(dialog, s, how);
     });
-    QCOMPARE(s.STR->value(), expected);
-    QCOMPARE(s.STR->text(), QString::number(expected));
+    QCOMPARE(p.Form1.settings().stickCount, expected);
+    openSettings(p, [expected](TE* dialog, Controls s) {
+        QCOMPARE(s.STR->text(), QString::number(expected));
+        close(dialog, s, Closing::Esc);
+    });
     p.click("Button17");
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(expected));
 }
 
 void EinstellTest::valuesSetFromOutsideTheRangeAreClamped() {
     Program p;
-    const Settings s(p.E);
+    const Controls s(p.E);
     s.STR->setValue(25);
     QCOMPARE(s.STR->value(), 20);
     s.STR->setValue(3);
@@ -264,14 +269,14 @@ void EinstellTest::tabVisitsTheCheckedModeOnly_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QStringList>("chain"); // from OK, the controls that Tab or Shift+Tab reach in turn
-    QTest::newRow("computer mode, Tab") << false << true
-                                        << QStringList{"Button1", "STR", "COGSP", "OK", "Button1"};
-    QTest::newRow("two players, Tab") << true << true
-                                      << QStringList{"Button1", "STR", "SPGSP", "OK", "Button1"};
-    QTest::newRow("computer mode, Shift+Tab") << false << false
-                                              << QStringList{"COGSP", "STR", "Button1", "OK", "COGSP"};
-    QTest::newRow("two players, Shift+Tab") << true << false
-                                            << QStringList{"SPGSP", "STR", "Button1", "OK", "SPGSP"};
+    QTest::newRow("computer mode, Tab")
+        << false << true << QStringList{"Button1", "STR", "COGSP", "OK", "Button1"};
+    QTest::newRow("two players, Tab")
+        << true << true << QStringList{"Button1", "STR", "SPGSP", "OK", "Button1"};
+    QTest::newRow("computer mode, Shift+Tab")
+        << false << false << QStringList{"COGSP", "STR", "Button1", "OK", "COGSP"};
+    QTest::newRow("two players, Shift+Tab")
+        << true << false << QStringList{"SPGSP", "STR", "Button1", "OK", "SPGSP"};
 }
 
 void EinstellTest::tabVisitsTheCheckedModeOnly() {
@@ -279,9 +284,9 @@ void EinstellTest::tabVisitsTheCheckedModeOnly() {
     QFETCH(bool, forward);
     QFETCH(QStringList, chain);
     Program p;
-    (twoPlayers ? Settings(p.E).SPGSP : Settings(p.E).COGSP)->setChecked(true);
+    p.confirmSettings(std::nullopt, twoPlayers ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer);
     QStringList reached;
-    openSettings(p, [&](TE* dialog, Settings s) {
+    openSettings(p, [&](TE* dialog, Controls s) {
         QVERIFY(focusArrivesIn(dialog));
         QCOMPARE(QApplication::focusWidget(), s.OK);
         for (int i = 0; i < chain.size(); ++i) {
@@ -296,7 +301,7 @@ void EinstellTest::tabVisitsTheCheckedModeOnly() {
 
 void EinstellTest::arrowKeysMoveBetweenTheModesAndCheck() {
     Program p;
-    openSettings(p, [](TE* dialog, Settings s) {
+    openSettings(p, [](TE* dialog, Controls s) {
         QVERIFY(focusArrivesIn(dialog));
         s.COGSP->setFocus();
         Program::key(Qt::Key_Up);
@@ -318,7 +323,7 @@ void EinstellTest::everyShowingStartsOnTheFirstControl() {
         QWidget* settingsFocus = nullptr;
         QWidget* namesFocus = nullptr;
         whenModal("E", [&](QWidget* dialog) {
-            const Settings s(*static_cast<TE*>(dialog));
+            const Controls s(*static_cast<TE*>(dialog));
             whenModal("Fr", [&](QWidget* names) {
                 QVERIFY(focusArrivesIn(names));
                 namesFocus = QApplication::focusWidget();
@@ -341,13 +346,12 @@ void EinstellTest::everyShowingStartsOnTheFirstControl() {
 // left at 18 keeps that row, and the computer, who begins, does not open it.
 void EinstellTest::okWithAnUnchangedCountKeepsThePenaltysRow() {
     Program p;
-    Settings(p.E).STR->setValue(18);
-    p.click("Button17");
+    p.confirmSettings(18);
     p.action("CO")->trigger();
     p.click("Button16"); // nothing taken
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    openSettings(p, [](TE*, Settings s) {
+    openSettings(p, [](TE*, Controls s) {
         s.SPGSP->setChecked(true);
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });

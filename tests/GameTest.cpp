@@ -10,18 +10,17 @@ using namespace trelvo;
 
 namespace {
 
-// Records every message with the state the game is in when it shows it.
-class Recorder : public MessageSink {
-public:
-    struct Seen {
-        Message message;
-        State state;
-    };
+// Every message the operations told, with the state to show while it is up, in order.
+struct Recorder {
+    std::vector<Told> seen;
+    std::optional<State> last; // the state the last operation said it ended in
 
-    void tell(Message message) override { seen.push_back({message, game->state()}); }
-
-    const Game* game = nullptr;
-    std::vector<Seen> seen;
+    const Outcome& operator()(const Outcome& outcome) {
+        if (outcome.told)
+            seen.push_back(*outcome.told);
+        last = outcome.state;
+        return outcome;
+    }
 };
 
 // A row in which exactly the given sticks stand and both counts match them.
@@ -61,8 +60,7 @@ std::vector<int> sticksUpTo(int n) {
 class GameTest : public ::testing::Test {
 protected:
     Game& start(const State& s = State::initial()) {
-        game_.emplace(recorder, s);
-        recorder.game = &*game_;
+        game_.emplace(s);
         return *game_;
     }
     Game& game() { return *game_; }
@@ -87,8 +85,8 @@ TEST_F(GameTest, StartsWithFifteenSticksAndNoScore) {
     EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
     EXPECT_EQ(state().remaining, 15);
     EXPECT_EQ(state().turnStart, 15);
-    EXPECT_EQ(state().userWins, 0);
-    EXPECT_EQ(state().computerWins, 0);
+    EXPECT_EQ(state().secondLineWins, 0);
+    EXPECT_EQ(state().firstLineWins, 0);
     EXPECT_EQ(state().mode, Mode::Computer);
 }
 
@@ -98,7 +96,7 @@ TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
     for (auto [setting, expected] : cases) {
         // Start from a broken-off 20-stick game so that lowering the count must hide sticks.
         Game& g = start(rowOf({2, 5, 16, 19, 20}));
-        g.freshRow(setting, Starter::User);
+        recorder(g.freshRow(setting, Starter::User));
         SCOPED_TRACE("setting " + std::to_string(setting));
         EXPECT_EQ(standingSticks(state()), sticksUpTo(expected));
         EXPECT_EQ(state().remaining, expected);
@@ -110,15 +108,15 @@ TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
 
 TEST_F(GameTest, WeiterKeepsTheScoresAndNeuesSpielClearsThem) {
     State s = firstSticks(7);
-    s.userWins = 3;
-    s.computerWins = 4;
+    s.secondLineWins = 3;
+    s.firstLineWins = 4;
     Game& g = start(s);
-    g.freshRow(15, Starter::User);
-    EXPECT_EQ(state().userWins, 3);
-    EXPECT_EQ(state().computerWins, 4);
-    g.newSeries(17, Starter::User);
-    EXPECT_EQ(state().userWins, 0);
-    EXPECT_EQ(state().computerWins, 0);
+    recorder(g.freshRow(15, Starter::User));
+    EXPECT_EQ(state().secondLineWins, 3);
+    EXPECT_EQ(state().firstLineWins, 4);
+    recorder(g.newSeries(17, Starter::User));
+    EXPECT_EQ(state().secondLineWins, 0);
+    EXPECT_EQ(state().firstLineWins, 0);
     EXPECT_EQ(standingSticks(state()), sticksUpTo(17));
 }
 
@@ -128,24 +126,24 @@ TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
     for (auto [setting, left] : cases) {
         SCOPED_TRACE("setting " + std::to_string(setting));
         Game& g = start();
-        g.freshRow(setting, Starter::Computer);
+        recorder(g.freshRow(setting, Starter::Computer));
         EXPECT_EQ(state().remaining, left);
         EXPECT_EQ(state().turnStart, left);
         EXPECT_EQ(g.standingCount(), left);
         EXPECT_FALSE(state().rowUntouched);
 
         Game& h = start();
-        h.newSeries(setting, Starter::Computer);
+        recorder(h.newSeries(setting, Starter::Computer));
         EXPECT_EQ(state().remaining, left);
     }
 }
 
 TEST_F(GameTest, NewSeriesClearsScoresBeforeTheComputersOpeningMove) {
     State s = firstSticks(1);
-    s.userWins = 5;
+    s.secondLineWins = 5;
     Game& g = start(s);
-    g.newSeries(15, Starter::Computer);
-    EXPECT_EQ(state().userWins, 0);
+    recorder(g.newSeries(15, Starter::Computer));
+    EXPECT_EQ(state().secondLineWins, 0);
     EXPECT_EQ(state().remaining, 13);
 }
 
@@ -153,15 +151,15 @@ TEST_F(GameTest, NewSeriesClearsScoresBeforeTheComputersOpeningMove) {
 
 TEST_F(GameTest, TakingAStickHidesItAndLowersTheCount) {
     Game& g = start();
-    g.takeStick(7);
+    recorder(g.takeStick(7));
     EXPECT_FALSE(g.stands(7));
     EXPECT_EQ(state().remaining, 14);
     EXPECT_EQ(state().turnStart, 15);
     EXPECT_FALSE(state().rowUntouched);
-    g.takeStick(7); // no longer stands: nothing happens
-    g.takeStick(16);
-    g.takeStick(0);
-    g.takeStick(21);
+    recorder(g.takeStick(7)); // no longer stands: nothing happens
+    recorder(g.takeStick(16));
+    recorder(g.takeStick(0));
+    recorder(g.takeStick(21));
     EXPECT_EQ(state().remaining, 14);
     EXPECT_TRUE(recorder.seen.empty());
 }
@@ -170,16 +168,16 @@ TEST_F(GameTest, VerlorenComesWithOrWithoutTheLastStickOnScreenAsEachStickHas) {
     for (int k = 1; k <= stickCount; ++k) {
         SCOPED_TRACE("stick " + std::to_string(k));
         start(rowOf({k}));
-        game().takeStick(k);
-        ASSERT_EQ(messages(), std::vector<Message>{Message::Verloren});
+        recorder(game().takeStick(k));
+        ASSERT_EQ(messages(), std::vector<Message>{Message::Lost});
         const State& seen = recorder.seen[0].state;
         const bool standsDuringMessage = k <= 11 || k == 13 || k == 14;
         EXPECT_EQ(seen.standing[static_cast<std::size_t>(k - 1)], standsDuringMessage);
         EXPECT_EQ(seen.remaining, 0);
-        EXPECT_EQ(seen.computerWins, 0) << "the score rises after the box is dismissed";
+        EXPECT_EQ(seen.firstLineWins, 0) << "the score rises after the box is dismissed";
         EXPECT_FALSE(game().stands(k));
-        EXPECT_EQ(state().computerWins, 1);
-        EXPECT_EQ(state().userWins, 0);
+        EXPECT_EQ(state().firstLineWins, 1);
+        EXPECT_EQ(state().secondLineWins, 0);
         recorder.seen.clear();
     }
 }
@@ -187,16 +185,16 @@ TEST_F(GameTest, VerlorenComesWithOrWithoutTheLastStickOnScreenAsEachStickHas) {
 TEST_F(GameTest, InTwoPlayerModeTheLastStickScoresForTheOtherPlayer) {
     struct Case {
         Player taker;
-        int userWins, computerWins;
+        int secondLineWins, firstLineWins;
     };
     for (Case c : {Case{Player::One, 1, 0}, Case{Player::Two, 0, 1}}) {
         State s = rowOf({3});
         s.mode = Mode::TwoPlayers;
         s.onTurn = c.taker;
-        start(s).takeStick(3);
-        EXPECT_EQ(messages(), std::vector<Message>{Message::Verloren});
-        EXPECT_EQ(state().userWins, c.userWins);
-        EXPECT_EQ(state().computerWins, c.computerWins);
+        recorder(start(s).takeStick(3));
+        EXPECT_EQ(messages(), std::vector<Message>{Message::Lost});
+        EXPECT_EQ(state().secondLineWins, c.secondLineWins);
+        EXPECT_EQ(state().firstLineWins, c.firstLineWins);
         recorder.seen.clear();
     }
 }
@@ -223,53 +221,53 @@ TEST_F(GameTest, ClosingATurnWithoutATakeOrWithFourIsPunished) {
     for (int taken : {0, 4, 5}) {
         SCOPED_TRACE(std::to_string(taken) + " taken");
         State s = State::initial();
-        s.userWins = 2;
+        s.secondLineWins = 2;
         Game& g = start(s);
         for (int k = 15; k > 15 - taken; --k)
-            g.takeStick(k);
-        g.closeTurn();
-        ASSERT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+            recorder(g.takeStick(k));
+        recorder(g.closeTurn());
+        ASSERT_EQ(messages(), std::vector<Message>{Message::Cheated});
         EXPECT_EQ(recorder.seen[0].state.remaining, 15 - taken) << "the box comes before the reset";
         EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
         EXPECT_EQ(state().remaining, 15);
         EXPECT_EQ(state().turnStart, 15) << "no computer move after a penalty";
-        EXPECT_EQ(state().userWins, 2);
+        EXPECT_EQ(state().secondLineWins, 2);
         recorder.seen.clear();
     }
 }
 
 TEST_F(GameTest, TakingThreeAndClosingLetsTheComputerAnswer) {
     Game& g = start();
-    g.takeStick(1);
-    g.takeStick(2);
-    g.takeStick(3); // 12 left: the computer takes 3 to leave 9
-    g.closeTurn();
+    recorder(g.takeStick(1));
+    recorder(g.takeStick(2));
+    recorder(g.takeStick(3)); // 12 left: the computer takes 3 to leave 9
+    recorder(g.closeTurn());
     EXPECT_TRUE(recorder.seen.empty());
     EXPECT_EQ(state().remaining, 9);
     EXPECT_EQ(state().turnStart, 9);
     EXPECT_EQ(standingSticks(state()), (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15}));
-    g.closeTurn(); // again, without a take
-    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+    recorder(g.closeTurn()); // again, without a take
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Cheated});
 }
 
 TEST_F(GameTest, PenaltyInALongRowLaysOutExactlyFifteen) {
     State s = firstSticks(20);
     s.mode = Mode::TwoPlayers;
     s.onTurn = Player::Two;
-    s.computerWins = 1;
+    s.firstLineWins = 1;
     Game& g = start(s);
-    g.takeStick(20);
-    g.takeStick(19);
-    g.takeStick(18);
-    g.takeStick(17);
-    g.handOver(Player::One);
-    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+    recorder(g.takeStick(20));
+    recorder(g.takeStick(19));
+    recorder(g.takeStick(18));
+    recorder(g.takeStick(17));
+    recorder(g.handOver(Player::One));
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Cheated});
     EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
     EXPECT_EQ(state().remaining, 15);
     EXPECT_EQ(state().turnStart, 15);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
     EXPECT_EQ(state().onTurn, Player::Two);
-    EXPECT_EQ(state().computerWins, 1);
+    EXPECT_EQ(state().firstLineWins, 1);
     EXPECT_TRUE(state().rowUntouched);
 }
 
@@ -277,15 +275,15 @@ TEST_F(GameTest, HandOverStartsTheNextPlayersTurn) {
     State s = State::initial();
     s.mode = Mode::TwoPlayers;
     Game& g = start(s);
-    g.takeStick(4);
-    g.takeStick(9);
-    g.handOver(Player::Two);
+    recorder(g.takeStick(4));
+    recorder(g.takeStick(9));
+    recorder(g.handOver(Player::Two));
     EXPECT_TRUE(recorder.seen.empty());
     EXPECT_EQ(state().turnStart, 13);
     EXPECT_EQ(state().remaining, 13);
     EXPECT_EQ(state().onTurn, Player::Two);
-    g.handOver(Player::One); // nothing taken since
-    EXPECT_EQ(messages(), std::vector<Message>{Message::Geschummelt});
+    recorder(g.handOver(Player::One)); // nothing taken since
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Cheated});
     EXPECT_EQ(state().onTurn, Player::Two);
 }
 
@@ -309,7 +307,7 @@ TEST_F(GameTest, ComputerPlaysTheWinningLineFromEveryCount) {
     for (auto [count, move] : cases) {
         SCOPED_TRACE("count " + std::to_string(count));
         Game& g = start(firstSticks(count));
-        g.ComputerZug();
+        recorder(g.ComputerZug());
         const int taken = move == 0 ? 1 : move;
         EXPECT_EQ(state().remaining, count - taken);
         EXPECT_EQ(state().turnStart, count - taken);
@@ -324,7 +322,7 @@ TEST_F(GameTest, ComputerPlaysTheWinningLineFromEveryCount) {
 
 TEST_F(GameTest, ComputerTakesTheLowestNumberedStandingSticks) {
     Game& g = start(rowOf({2, 5, 6, 9, 10, 11, 12})); // 7 left: it takes 2
-    g.ComputerZug();
+    recorder(g.ComputerZug());
     EXPECT_EQ(standingSticks(state()), (std::vector<int>{6, 9, 10, 11, 12}));
 }
 
@@ -336,7 +334,7 @@ TEST_F(GameTest, FallbackMovesFollowTheFixedSequence) {
     std::vector<int> moves;
     for (int i = 0; i < 10; ++i) {
         const auto before = state().remaining;
-        g.ComputerZug();
+        recorder(g.ComputerZug());
         moves.push_back(before - state().remaining);
     }
     EXPECT_EQ(moves, (std::vector<int>{1, 1, 2, 1, 1, 2, 1, 1, 1, 1}));
@@ -346,68 +344,68 @@ TEST_F(GameTest, AboveTwentyAndAtOrBelowZeroTheComputerFlipsACoin) {
     for (int count : {25, 21, 0, -1}) {
         State s = firstSticks(std::clamp(count, 0, stickCount));
         s.remaining = s.turnStart = count;
-        start(s).ComputerZug();
+        recorder(start(s).ComputerZug());
         EXPECT_EQ(state().remaining, count - 1) << "first flip of a run is 1, from " << count;
     }
 }
 
 TEST_F(GameTest, GewonnenComesBeforeTheComputerTakesTheLastStick) {
     State s = rowOf({4});
-    s.userWins = 2;
+    s.secondLineWins = 2;
     Game& g = start(s);
-    g.ComputerZug();
-    ASSERT_EQ(messages(), std::vector<Message>{Message::Gewonnen});
+    recorder(g.ComputerZug());
+    ASSERT_EQ(messages(), std::vector<Message>{Message::Won});
     const State& seen = recorder.seen[0].state;
     EXPECT_TRUE(seen.standing[3]);
     EXPECT_EQ(seen.remaining, 1);
-    EXPECT_EQ(seen.userWins, 2);
+    EXPECT_EQ(seen.secondLineWins, 2);
     EXPECT_FALSE(g.stands(4));
-    EXPECT_EQ(state().userWins, 3);
+    EXPECT_EQ(state().secondLineWins, 3);
     EXPECT_TRUE(state().remaining == 0 || state().remaining == -1);
     EXPECT_EQ(state().turnStart, state().remaining);
 }
 
 TEST_F(GameTest, ComputerLeavesTheLastStickToTheUser) {
     Game& g = start(firstSticks(2));
-    g.ComputerZug();
+    recorder(g.ComputerZug());
     EXPECT_EQ(state().remaining, 1);
     EXPECT_TRUE(recorder.seen.empty());
-    g.takeStick(2);
-    EXPECT_EQ(messages(), std::vector<Message>{Message::Verloren});
-    EXPECT_EQ(state().computerWins, 1);
+    recorder(g.takeStick(2));
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Lost});
+    EXPECT_EQ(state().firstLineWins, 1);
 }
 
 // ---- a decided game ---------------------------------------------------------------------------
 
 TEST_F(GameTest, ADecidedGameIgnoresEveryWayOfClosingATurn) {
     Game& g = start(rowOf({1}));
-    g.takeStick(1);
+    recorder(g.takeStick(1));
     recorder.seen.clear();
     const State decided = state();
     ASSERT_TRUE(g.isDecided());
 
-    g.closeTurn();
-    g.handOver(Player::Two);
-    g.cheatKey(U'Z');
-    g.cheatKey(U'O');
+    recorder(g.closeTurn());
+    recorder(g.handOver(Player::Two));
+    recorder(g.cheatKey(U'Z'));
+    recorder(g.cheatKey(U'O'));
     EXPECT_EQ(g.cheatWord().buffer(), "ZO") << "the cheat buffer still counts letters";
-    g.cheatKey(U'T');
+    recorder(g.cheatKey(U'T'));
     EXPECT_EQ(g.cheatWord().buffer(), "");
     EXPECT_EQ(state(), decided);
     EXPECT_TRUE(recorder.seen.empty());
 
-    g.freshRow(15, Starter::User);
+    recorder(g.freshRow(15, Starter::User));
     EXPECT_FALSE(g.isDecided());
 }
 
 TEST_F(GameTest, AGameTheComputerLostIsScoredOnce) {
     Game& g = start(rowOf({1}));
-    g.ComputerZug();
-    g.closeTurn();
+    recorder(g.ComputerZug());
+    recorder(g.closeTurn());
     for (char32_t c : {U'Z', U'O', U'T'})
-        g.cheatKey(c);
-    EXPECT_EQ(messages(), std::vector<Message>{Message::Gewonnen});
-    EXPECT_EQ(state().userWins, 1);
+        recorder(g.cheatKey(c));
+    EXPECT_EQ(messages(), std::vector<Message>{Message::Won});
+    EXPECT_EQ(state().secondLineWins, 1);
 }
 
 // ---- the cheat word ---------------------------------------------------------------------------
@@ -415,10 +413,10 @@ TEST_F(GameTest, AGameTheComputerLostIsScoredOnce) {
 TEST_F(GameTest, CheatWordMakesTheComputerMoveWithoutTheTest) {
     Game& g = start();
     for (int k = 11; k <= 15; ++k)
-        g.takeStick(k); // five taken: a closed turn would be punished
+        recorder(g.takeStick(k)); // five taken: a closed turn would be punished
     for (char32_t c : U"ZOT")
         if (c)
-            g.cheatKey(c);
+            recorder(g.cheatKey(c));
     EXPECT_TRUE(recorder.seen.empty());
     EXPECT_EQ(state().remaining, 9); // from 10 it takes 1
     EXPECT_EQ(state().turnStart, 9);
@@ -426,10 +424,10 @@ TEST_F(GameTest, CheatWordMakesTheComputerMoveWithoutTheTest) {
 
 TEST_F(GameTest, CheatLettersOutOfOrderDoNothing) {
     Game& g = start();
-    g.takeStick(15);
+    recorder(g.takeStick(15));
     for (char32_t c : U"OZTzot")
         if (c)
-            g.cheatKey(c);
+            recorder(g.cheatKey(c));
     EXPECT_EQ(state().remaining, 14);
     EXPECT_EQ(state().turnStart, 15);
 }
@@ -459,19 +457,22 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         State s = State::initial();
-        s.userWins = 4;
+        s.secondLineWins = 4;
         Game& g = start(s);
-        g.freshRow(c.rowSize, c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User);
+        recorder(
+            g.freshRow(c.rowSize, c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User));
         if (c.row == Row::Taken)
-            g.takeStick(1);
+            recorder(g.takeStick(1));
         if (c.row == Row::AfterPenalty)
-            g.penaltyReset();
+            recorder(g.penaltyReset());
         recorder.seen.clear();
         const State before = state();
-        EXPECT_EQ(g.applyStickCount(c.shown, c.confirmed, Starter::User), c.laysOut);
+        const Outcome applied = recorder(g.applyStickCount(c.shown, c.confirmed, Starter::User));
+        EXPECT_EQ(applied.state != before, c.laysOut);
+        EXPECT_EQ(applied.state, state());
         if (c.laysOut) {
             EXPECT_EQ(standingSticks(state()), sticksUpTo(std::clamp(c.confirmed, minRow, maxRow)));
-            EXPECT_EQ(state().userWins, 4) << "laid out as Weiter does, scores kept";
+            EXPECT_EQ(state().secondLineWins, 4) << "laid out as Weiter does, scores kept";
         } else {
             EXPECT_EQ(state(), before);
         }
@@ -479,7 +480,7 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
     }
     // Laid out as Weiter does, the computer's opening move included.
     Game& g = start();
-    EXPECT_TRUE(g.applyStickCount(15, 16, Starter::Computer));
+    recorder(g.applyStickCount(15, 16, Starter::Computer));
     EXPECT_EQ(state().remaining, 13);
 }
 
@@ -490,13 +491,14 @@ namespace {
 // Plays random operations, as a window could call them, and checks after each what must always hold.
 class RandomPlay {
 public:
-    explicit RandomPlay(std::uint32_t seed) : rng_(seed) { recorder_.game = &game_; }
+    explicit RandomPlay(std::uint32_t seed) : rng_(seed) {}
 
     void run(int steps) {
         for (int i = 0; i < steps; ++i) {
             const State before = game_.state();
             const bool wasDecided = game_.isDecided();
             recorder_.seen.clear();
+            recorder_.last.reset();
             const int op = pick(0, 99);
             step(op);
             check(before, wasDecided, op, i);
@@ -510,19 +512,20 @@ private:
 
     void step(int op) {
         if (op < 50) {
-            game_.takeStick(pick(0, 21));
+            recorder_(game_.takeStick(pick(0, 21)));
         } else if (op < 62) {
-            game_.closeTurn();
+            recorder_(game_.closeTurn());
         } else if (op < 72) {
-            game_.handOver(pick(0, 1) ? Player::One : Player::Two);
+            recorder_(game_.handOver(pick(0, 1) ? Player::One : Player::Two));
         } else if (op < 84) {
-            game_.cheatKey(U"ZOTzx1"[pick(0, 5)]);
+            recorder_(game_.cheatKey(U"ZOTzx1"[pick(0, 5)]));
         } else if (op < 88) {
-            game_.freshRow(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+            recorder_(game_.freshRow(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer));
         } else if (op < 90) {
-            game_.newSeries(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+            recorder_(game_.newSeries(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer));
         } else if (op < 93) {
-            game_.applyStickCount(pick(10, 25), pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer);
+            recorder_(game_.applyStickCount(pick(10, 25), pick(10, 25),
+                                            pick(0, 1) ? Starter::User : Starter::Computer));
         } else if (op < 97) {
             game_.setMode(pick(0, 1) ? Mode::Computer : Mode::TwoPlayers);
         } else {
@@ -535,18 +538,22 @@ private:
         SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(op));
         ASSERT_EQ(game_.standingCount(), std::max(now.remaining, 0)) << "standing sticks match the count";
         ASSERT_LE(now.remaining, maxRow);
+        if (recorder_.last) {
+            ASSERT_EQ(*recorder_.last, now) << "the outcome ends in the game's state";
+        }
 
         int wins = 0;
         int losses = 0;
         for (const auto& seen : recorder_.seen) {
-            wins += seen.message == Message::Gewonnen;
-            losses += seen.message == Message::Verloren;
+            wins += seen.message == Message::Won;
+            losses += seen.message == Message::Lost;
         }
         const bool newSeries = op >= 88 && op < 90;
         if (!newSeries) {
-            const int scored = (now.userWins - before.userWins) + (now.computerWins - before.computerWins);
-            ASSERT_GE(now.userWins, before.userWins);
-            ASSERT_GE(now.computerWins, before.computerWins);
+            const int scored =
+                (now.secondLineWins - before.secondLineWins) + (now.firstLineWins - before.firstLineWins);
+            ASSERT_GE(now.secondLineWins, before.secondLineWins);
+            ASSERT_GE(now.firstLineWins, before.firstLineWins);
             ASSERT_EQ(scored, wins + losses) << "every score comes with its message";
         }
         ASSERT_LE(wins + losses, 1) << "a game is decided at most once per action";
@@ -572,7 +579,7 @@ private:
     }
 
     Recorder recorder_;
-    Game game_{recorder_};
+    Game game_;
     std::mt19937 rng_;
 };
 
@@ -588,36 +595,25 @@ TEST(GameRandomPlay, InvariantsHoldOverLongSequences) {
 
 // ---- narration --------------------------------------------------------------------------------
 
-TEST(Narration, TellsTheRowAndTheComputersMoveInGerman) {
-    const std::vector<std::pair<Narration, std::string>> cases{
-        {{0, 0}, ""},
-        {{15, 0}, "Neue Reihe mit 15 Streichhölzern."},
-        {{0, 1}, "Computer nimmt 1 Streichholz."},
-        {{0, 3}, "Computer nimmt 3 Streichhölzer."},
-        {{18, 1}, "Neue Reihe mit 18 Streichhölzern. Computer nimmt 1 Streichholz."}};
-    for (const auto& [narration, text] : cases)
-        EXPECT_EQ(narrationText(narration), text);
-}
-
 TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     start();
-    EXPECT_EQ(narrationText(state().narration), "") << "nothing to tell at start";
+    EXPECT_EQ(state().narration, Narration{}) << "nothing to tell at start";
     for (int count = 1; count <= 20; ++count) {
-        start(firstSticks(count)).ComputerZug();
+        recorder(start(firstSticks(count)).ComputerZug());
         const int taken = count - std::max(state().remaining, 0);
         EXPECT_EQ(state().narration, (Narration{0, taken})) << "from " << count;
     }
     Game& h = start();
-    h.freshRow(18, Starter::User);
+    recorder(h.freshRow(18, Starter::User));
     EXPECT_EQ(state().narration, (Narration{18, 0}));
-    h.takeStick(18);
+    recorder(h.takeStick(18));
     EXPECT_EQ(state().narration, (Narration{18, 0})) << "a player's take leaves the line as it is";
-    h.closeTurn(); // 17 has no winning move: the first coin flip, 1
+    recorder(h.closeTurn()); // 17 has no winning move: the first coin flip, 1
     EXPECT_EQ(state().narration, (Narration{0, 1}));
-    h.closeTurn();
+    recorder(h.closeTurn());
     EXPECT_EQ(state().narration, (Narration{15, 0})) << "the penalty lays out a row";
-    h.freshRow(20, Starter::Computer);
+    recorder(h.freshRow(20, Starter::Computer));
     EXPECT_EQ(state().narration, (Narration{20, 3}));
-    start(rowOf({9})).ComputerZug(); // one stick, move of 1 or 2: tells the one that vanished
+    recorder(start(rowOf({9})).ComputerZug()); // one stick, move of 1 or 2: tells the one that vanished
     EXPECT_EQ(state().narration, (Narration{0, 1}));
 }

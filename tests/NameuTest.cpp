@@ -7,12 +7,12 @@ namespace {
 
 // Confirms the settings in two-player mode and answers the names dialog with `inside`.
 void enterTwoPlayerMode(Program& p, std::function<void(TFr*)> inside) {
-    auto answered = std::make_shared<bool>();
-    whenModal(
-        "Fr", [inside](QWidget* modal) { inside(static_cast<TFr*>(modal)); }, answered);
-    p.E.findChild<QRadioButton*>("SPGSP")->setChecked(true);
-    p.E.OKClick();
-    QVERIFY(*answered);
+    bool answered = false;
+    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [&](TFr* names) {
+        answered = true;
+        inside(names);
+    });
+    QVERIFY(answered);
     QVERIFY(p.Fr.isHidden());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The three windows as the program creates them, with the game's messages recorded instead of shown,
-// and helpers that answer modal dialogs from inside their event loops.
+// The three windows as the program creates them, with their message boxes recorded and answered, and
+// helpers that answer modal dialogs from inside their event loops.
 
 #include "AppSetup.h"
+#include "ControlNames.h"
 #include "Einstell.h"
 #include "Nameu.h"
 #include "spiel.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,34 +26,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
-
-// Records each message with the sticks that stand on screen while it is up.
-class RecordingSink : public trelvo::MessageSink {
-public:
-    struct Seen {
-        trelvo::Message message;
-        std::vector<int> standing;
-        QString userScore;
-        QString computerScore;
-    };
-
-    explicit RecordingSink(const TForm1& window) : window_(window) {}
-
-    void tell(trelvo::Message message) override;
-
-    std::vector<trelvo::Message> messages() const {
-        std::vector<trelvo::Message> out;
-        for (const Seen& s : seen)
-            out.push_back(s.message);
-        return out;
-    }
-
-    std::vector<Seen> seen;
-
-private:
-    const TForm1& window_;
-};
 
 // The numbers of the sticks visible in the window.
 inline std::vector<int> visibleSticks(const TForm1& window) {
@@ -63,10 +39,48 @@ inline std::vector<int> visibleSticks(const TForm1& window) {
     return out;
 }
 
-inline void RecordingSink::tell(trelvo::Message message) {
-    seen.push_back({message, visibleSticks(window_), window_.findChild<QLabel*>("GA")->text(),
-                    window_.findChild<QLabel*>("GC")->text()});
-}
+// The window's message boxes, each recorded with what the window shows while it is up and answered with
+// OK from inside its own event loop. A test that answers the boxes itself turns `answering` off.
+class BoxRecorder : public QObject {
+public:
+    struct Seen {
+        QString text;
+        std::vector<int> standing;
+        QString firstScore;  // GC
+        QString secondScore; // GA
+    };
+
+    explicit BoxRecorder(TForm1& window) : window_(window) { qApp->installEventFilter(this); }
+
+    QStringList texts() const {
+        QStringList out;
+        for (const Seen& s : seen)
+            out << s.text;
+        return out;
+    }
+
+    bool answering = true;
+    std::vector<Seen> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && answering && event->type() == QEvent::Show && !event->spontaneous()) {
+            seen.push_back({box->text(), visibleSticks(window_),
+                            window_.findChild<QLabel*>(controls::window::GC)->text(),
+                            window_.findChild<QLabel*>(controls::window::GA)->text()});
+            QTimer::singleShot(0, box, [this, box] {
+                box->button(QMessageBox::Ok)->click();
+                // As a window manager does: the window under the closed box is active again.
+                window_.activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1& window_;
+};
 
 inline std::vector<int> sticksUpTo(int n) {
     std::vector<int> out;
@@ -136,11 +150,10 @@ inline bool focusArrivesIn(const QWidget* window) {
 }
 
 struct Program {
-    Program() : sink(Form1) {
+    Program() : boxes(Form1) {
         quietOffscreenPlatform();
         setUpApplication();
         Form1.attachDialogs(&E, &Fr);
-        Form1.setMessageSink(&sink);
         Form1.show();
         if (!QTest::qWaitForWindowExposed(&Form1))
             qWarning("main window not exposed");
@@ -149,21 +162,25 @@ struct Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    template <typename T = QWidget> T* in(const char* name) const {
-        return Form1.findChild<T*>(QString::fromLatin1(name));
+    // The main window's control of that name; a name the window does not have ends the test with it.
+    template <typename T = QWidget> T* in(const QString& name) const {
+        T* control = Form1.findChild<T*>(name);
+        if (!control)
+            qFatal("the main window has no %s named \"%s\"", T::staticMetaObject.className(),
+                   qPrintable(name));
+        return control;
     }
-    Stick* stick(int number) const {
-        return Form1.findChild<Stick*>(number <= 15 ? QStringLiteral("Button%1").arg(number)
-                                                    : QStringLiteral("S%1").arg(number));
+    Stick* stick(int number) const { return in<Stick>(controls::window::stick(number)); }
+    QAction* action(const QString& name) const { return in<QAction>(name); }
+    QString text(const QString& label) const { return in<QLabel>(label)->text(); }
+    void click(const QString& button) const {
+        QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton);
     }
-    QAction* action(const char* name) const { return Form1.findChild<QAction*>(QString::fromLatin1(name)); }
-    QString text(const char* label) const {
-        return Form1.findChild<QLabel*>(QString::fromLatin1(label))->text();
-    }
-    void click(const char* button) const { QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton); }
     void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
     // A key as the player types it: to whatever has the focus, through the shortcuts first.
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!QApplication::focusWidget()) // a window is still being activated
+            (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
         QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
     }
     // Presses Tab until `target` has the focus; false if it never comes.
@@ -181,6 +198,33 @@ struct Program {
         QCOMPARE(text("KON2"), second + ':');
         QCOMPARE(text("INFO"), first);
     }
+    // Confirms the settings, opened through the menu, with `mode` and `count` sticks (or the count they
+    // show); the names dialog, if it comes up, is answered by `names`, or confirmed as it stands.
+    void confirmSettings(std::optional<int> count, trelvo::Mode mode = trelvo::Mode::Computer,
+                         std::function<void(TFr*)> names = {}) const {
+        auto answered = std::make_shared<bool>();
+        whenModal(
+            controls::settings::self,
+            [=](QWidget* dialog) {
+                whenModal(controls::names::self, [names](QWidget* modal) {
+                    if (names)
+                        names(static_cast<TFr*>(modal));
+                    else
+                        QTest::keyClick(modal, Qt::Key_Return);
+                });
+                if (count)
+                    dialog->findChild<QSpinBox*>(controls::settings::STR)->setValue(*count);
+                const bool computer = mode == trelvo::Mode::Computer;
+                dialog
+                    ->findChild<QRadioButton*>(computer ? controls::settings::COGSP
+                                                        : controls::settings::SPGSP)
+                    ->setChecked(true);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(controls::settings::OK), Qt::LeftButton);
+            },
+            answered);
+        action(controls::window::Einstellungn1)->trigger();
+        QVERIFY(*answered);
+    }
     // Takes the `count` highest-numbered standing sticks, as a player picking from the left would.
     void takeFromLeft(int count) const {
         for (int i = 0; i < count; ++i)
@@ -190,5 +234,5 @@ struct Program {
     TForm1 Form1;
     TE E{&Form1};
     TFr Fr{&Form1};
-    RecordingSink sink;
+    BoxRecorder boxes;
 };

@@ -41,7 +41,7 @@ const QStringList spinInputs{"abc", "", "-5", "999999999999", "17.5", "2 0", "15
 class Monkey {
 public:
     Monkey(Program& program, std::uint32_t seed) : p_(program), seed_(seed), rng_(seed) {
-        p_.Form1.setMessageSink(nullptr); // real message boxes, answered below
+        p_.boxes.answering = false; // the boxes are answered at random below
         answerer_.setInterval(0);
         QObject::connect(&answerer_, &QTimer::timeout, [this] { answerModal(); });
         answerer_.start();
@@ -185,6 +185,10 @@ private:
         answering_ = modal;
         // Queued, so that a dialog opened by this answer is answered by this timer too.
         QTimer::singleShot(0, modal, [this, modal] {
+            if (QApplication::activeModalWidget() != modal) { // closed meanwhile: nobody can answer it now
+                answering_ = nullptr;
+                return;
+            }
             if (auto* box = qobject_cast<QMessageBox*>(modal))
                 answerBox(box);
             else if (auto* settings = qobject_cast<TE*>(modal))
@@ -290,8 +294,8 @@ private:
             return fail(QStringLiteral("%1 sticks stand for a count of %2")
                             .arg(game.standingCount())
                             .arg(now.remaining));
-        if (p_.text("GC") != QString::number(now.computerWins) ||
-            p_.text("GA") != QString::number(now.userWins))
+        if (p_.text("GC") != QString::number(now.firstLineWins) ||
+            p_.text("GA") != QString::number(now.secondLineWins))
             return fail("the score labels differ from the score");
         const bool computerMode = now.mode == trelvo::Mode::Computer;
         if (p_.in("Button16")->isHidden() == computerMode || p_.in("SP1")->isHidden() != computerMode ||
@@ -307,17 +311,16 @@ private:
             return fail("not exactly one of Anwender and Computer is checked");
 
         const bool newSeries = what_ == QStringLiteral("menu NeuesSpiel1");
-        const int userGain = now.userWins - before.userWins;
-        const int computerGain = now.computerWins - before.computerWins;
+        const int secondGain = now.secondLineWins - before.secondLineWins;
+        const int firstGain = now.firstLineWins - before.firstLineWins;
         const int endings = int(messages_.count("Verloren") + messages_.count("Gewonnen"));
         if (newSeries) {
-            if (now.userWins != 0 || now.computerWins != 0)
+            if (now.secondLineWins != 0 || now.firstLineWins != 0)
                 return fail("a new series kept a score");
         } else if (!wasDecided && game.isDecided()) {
-            if (!((userGain == 1 && computerGain == 0) || (userGain == 0 && computerGain == 1)) ||
-                endings != 1)
+            if (!((secondGain == 1 && firstGain == 0) || (secondGain == 0 && firstGain == 1)) || endings != 1)
                 return fail("a decided game did not raise exactly one score by one");
-        } else if (userGain != 0 || computerGain != 0 || endings != 0) {
+        } else if (secondGain != 0 || firstGain != 0 || endings != 0) {
             return fail("a score changed without a game being decided");
         }
     }

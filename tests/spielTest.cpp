@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "Version.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -6,8 +7,6 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QWindow>
-
-using trelvo::Message;
 
 class spielTest : public QObject {
     Q_OBJECT
@@ -46,12 +45,7 @@ namespace {
 
 // Confirms the settings in two-player mode with the names as they stand, through the menu.
 void enterTwoPlayerMode(Program& p) {
-    whenModal("E", [](QWidget* settings) {
-        whenModal("Fr", [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
-        settings->findChild<QRadioButton*>("SPGSP")->setChecked(true);
-        QTest::keyClick(settings, Qt::Key_Return);
-    });
-    p.action("Einstellungn1")->trigger();
+    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
     QVERIFY(focusArrivesIn(&p.Form1));
 }
 
@@ -119,7 +113,7 @@ void spielTest::startsAsDesigned() {
     QVERIFY(!p.Form1.windowIcon().isNull());
     QVERIFY(!p.E.windowIcon().isNull());
     QVERIFY(!p.Form1.windowIcon().pixmap(32).isNull());
-    QVERIFY(p.sink.seen.empty()); // the computer does not open at start
+    QVERIFY(p.boxes.seen.empty()); // the computer does not open at start
 }
 
 void spielTest::sticksStandWhereDesigned() {
@@ -166,17 +160,17 @@ void spielTest::wholeGameLostAgainstTheComputer() {
         p.click("Button16");
         QCOMPARE(int(visibleSticks(p.Form1).size()), left);
     }
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
     const int last = visibleSticks(p.Form1).front();
     p.take(last);
-    QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
-    QCOMPARE(p.sink.seen[0].computerScore, QStringLiteral("0")); // raised once the box is dismissed
+    QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
+    QCOMPARE(p.boxes.seen[0].firstScore, QStringLiteral("0")); // raised once the box is dismissed
     QCOMPARE(p.text("GC"), QStringLiteral("1"));
     QCOMPARE(p.text("GA"), QStringLiteral("0"));
     QVERIFY(visibleSticks(p.Form1).empty());
 
     p.click("Button16"); // the game is decided: no penalty, no second score
-    QCOMPARE(p.sink.seen.size(), size_t(1));
+    QCOMPARE(p.boxes.seen.size(), size_t(1));
     QCOMPARE(p.text("GA"), QStringLiteral("0"));
 
     p.click("Button17");
@@ -196,9 +190,9 @@ void spielTest::wholeGameWonAgainstTheComputer() {
     QCOMPARE(int(visibleSticks(p.Form1).size()), 3);
     p.takeFromLeft(2); // 1
     p.click("Button16");
-    QCOMPARE(p.sink.messages(), std::vector{Message::Gewonnen});
-    QCOMPARE(int(p.sink.seen[0].standing.size()), 1); // the box comes before the computer takes it
-    QCOMPARE(p.sink.seen[0].userScore, QStringLiteral("0"));
+    QCOMPARE(p.boxes.texts(), QStringList{"Gewonnen"});
+    QCOMPARE(int(p.boxes.seen[0].standing.size()), 1); // the box comes before the computer takes it
+    QCOMPARE(p.boxes.seen[0].secondScore, QStringLiteral("0"));
     QVERIFY(visibleSticks(p.Form1).empty());
     QCOMPARE(p.text("GA"), QStringLiteral("1"));
     QCOMPARE(p.text("GC"), QStringLiteral("0"));
@@ -212,25 +206,24 @@ void spielTest::aStickVanishesBeforeOrAfterVerlorenAsDesigned() {
             if (k != last && int(visibleSticks(p.Form1).size()) > 1)
                 p.take(k);
         p.take(last);
-        QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
+        QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
         const bool standsDuringBox = last != 12 && last != 15;
-        QCOMPARE(p.sink.seen[0].standing == std::vector{last}, standsDuringBox);
+        QCOMPARE(p.boxes.seen[0].standing == std::vector{last}, standsDuringBox);
         QVERIFY(p.stick(last)->isHidden());
     }
 }
 
 void spielTest::cheatingIsPunishedWithAFreshRowOfFifteen() {
     Program p;
-    p.E.findChild<QSpinBox*>("STR")->setValue(20);
-    p.click("Button17");
+    p.confirmSettings(20);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(20));
     p.takeFromLeft(4);
     p.click("Button16");
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
-    QCOMPARE(p.sink.seen[0].standing, sticksUpTo(16)); // the row as it stood, before the reset
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
+    QCOMPARE(p.boxes.seen[0].standing, sticksUpTo(16)); // the row as it stood, before the reset
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
     p.click("Button16"); // nothing taken
-    QCOMPARE(p.sink.messages(), (std::vector{Message::Geschummelt, Message::Geschummelt}));
+    QCOMPARE(p.boxes.texts(), (QStringList{"Geschummelt", "Geschummelt"}));
 }
 
 void spielTest::menuItemsShareTheButtonsHandlers() {
@@ -239,7 +232,7 @@ void spielTest::menuItemsShareTheButtonsHandlers() {
     p.action("Computer1")->trigger(); // 14: the computer takes 1
     QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
     p.action("Computer1")->trigger();
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 
     p.takeFromLeft(3);
     p.action("Weiter1")->trigger();
@@ -296,11 +289,11 @@ void spielTest::keyboardPlaysTheGame() {
     p.in("Button16")->setFocus();
     QTest::keyClick(p.in("Button16"), Qt::Key_Return); // 13: the computer flips a coin and takes 1
     QCOMPARE(int(visibleSticks(p.Form1).size()), 12);
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
 
     // Enter on no push button presses the Computer button: nothing taken, so it is cheating.
     QTest::keyClick(&p.Form1, Qt::Key_Return);
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 
     p.in("Button17")->setFocus();
     p.take(15);
@@ -319,19 +312,17 @@ void spielTest::cheatWordOnTheFocusedComputerButton() {
     QCOMPARE(int(visibleSticks(p.Form1).size()), 10);
     QTest::keyClicks(computer, QStringLiteral("ZOT"));
     QCOMPARE(int(visibleSticks(p.Form1).size()), 9); // from 10 it takes 1
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
     QVERIFY(p.in("Schummel")->isHidden());
 }
 
 void spielTest::twoPlayerGameScoresForTheWinner() {
     Program p;
-    p.E.findChild<QRadioButton*>("SPGSP")->setChecked(true);
-    whenModal("Fr", [](QWidget* names) {
+    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
         names->findChild<QLineEdit*>("Edit1")->setText("Anna");
         names->findChild<QLineEdit*>("Edit2")->setText("Ben");
         QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });
-    p.E.OKClick();
     QVERIFY(p.in("Button16")->isHidden());
     QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
     QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
@@ -342,7 +333,7 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
     p.click("SP2");
     QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
     p.click("SP1"); // nothing taken: cheating, a fresh row of 15
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
     QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
     for (int turn = 0; turn < 4; ++turn) {
@@ -359,7 +350,7 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
     p.click("SP2");
     QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
     p.takeFromLeft(1);
-    QCOMPARE(p.sink.messages(), (std::vector{Message::Geschummelt, Message::Verloren}));
+    QCOMPARE(p.boxes.texts(), (QStringList{"Geschummelt", "Verloren"}));
     QCOMPARE(p.text("GC"), QStringLiteral("1")); // Anna's line
     QCOMPARE(p.text("GA"), QStringLiteral("0"));
 
@@ -374,7 +365,7 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
 
 void spielTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
     Program p;
-    p.Form1.setMessageSink(nullptr);
+    p.boxes.answering = false;
     QString caption, text;
     bool mainBlocked = false;
     auto answered = std::make_shared<bool>();
@@ -401,7 +392,7 @@ void spielTest::endeClosesTheWindow() {
     Program p;
     p.action("Ende1")->trigger();
     QVERIFY(!p.Form1.isVisible());
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
 }
 
 void spielTest::narrationLineTellsWhatTheGameDid() {
@@ -461,13 +452,13 @@ void spielTest::helpDialogsOpenAndClose() {
     QVERIFY(*answered);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     if (item == "UeberTrelvo1") {
-        QVERIFY(text.contains(QStringLiteral(TRELVO_VERSION)));
+        QVERIFY(text.contains(QLatin1String(trelvo::version)));
         QVERIFY(text.contains("Lizenz"));
     } else {
         QVERIFY(text.contains("Geschummelt"));
     }
     QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
 }
 
 // A mouse click focuses the stick it takes; once the stick has gone, Enter presses Computer and never
@@ -481,8 +472,8 @@ void spielTest::enterAfterClickingSticksClosesTheTurn_data() {
         afterStick5 << k; // 14 left: the computer took stick 1
     QTest::newRow("stick 5") << QList<int>{5} << false << afterStick5;
     // 12 left: the computer takes 3 to leave 9.
-    QTest::newRow("the three highest") << QList<int>{15, 14, 13} << false
-                                       << QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QTest::newRow("the three highest")
+        << QList<int>{15, 14, 13} << false << QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 12};
     QList<int> allButStick15;
     for (int k = 1; k <= 14; ++k)
         allButStick15 << k;
@@ -504,7 +495,7 @@ void spielTest::enterAfterClickingSticksClosesTheTurn() {
     Program::key(Qt::Key_Return);
     Program::key(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), std::vector<int>(standing.begin(), standing.end()));
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
     QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
 }
 
@@ -528,14 +519,14 @@ void spielTest::tabGoesOnFromTheVanishedControlsPlace() {
     Program::key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.stick(4));
     Program::key(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible() ? p.in("SP1") : p.in("S20")->isVisible()
-                                                                        ? p.in("S20")
-                                                                        : p.in("Button17"));
+    QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible()   ? p.in("SP1")
+                                          : p.in("S20")->isVisible() ? p.in("S20")
+                                                                     : p.in("Button17"));
 }
 
 void spielTest::aClosingBoxGivesTheFocusBack() {
     Program p;
-    p.Form1.setMessageSink(nullptr);
+    p.boxes.answering = false;
     auto answer = [] { whenModal("", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }); };
     QWidget* computer = p.in("Button16");
     computer->setFocus();
@@ -582,12 +573,12 @@ void spielTest::aDoubleClickOrAHeldKeyPressesOnce() {
         holdKey(gesture == "held Enter" ? Qt::Key_Return : Qt::Key_Space,
                 gesture == "held Enter" ? QStringLiteral("\r") : QStringLiteral(" "));
     }
-    QVERIFY(p.sink.seen.empty());
+    QVERIFY(p.boxes.seen.empty());
     const trelvo::State& s = p.Form1.game().state();
     QCOMPARE(s.turnStart, s.remaining);
     QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
     p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
-    QCOMPARE(p.sink.messages(), std::vector{Message::Geschummelt});
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 }
 
 void spielTest::menuShortcutsAndMnemonics() {
@@ -673,7 +664,7 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
             Program::key(Qt::Key_Return);
         }
     }
-    QCOMPARE(p.sink.messages(), std::vector{Message::Verloren});
+    QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
     // Against the computer the user took the last stick; of two players the one on turn did.
     const bool firstLine = !twoPlayers || !playerOne;
     QCOMPARE(p.text("GC"), QString::number(firstLine ? 1 : 0));

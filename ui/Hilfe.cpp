@@ -1,6 +1,7 @@
 #include "Hilfe.h"
 
 #include "Look.h"
+#include "Version.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -58,7 +59,7 @@ void showAbout(QWidget* parent) {
         QStringLiteral("<h3>Trelvo</h3><p>Version %1</p>"
                        "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte Streichholz "
                        "nimmt, verliert.</p><p>Lizenz: MIT</p>")
-            .arg(QStringLiteral(TRELVO_VERSION));
+            .arg(QLatin1String(trelvo::version));
     showText(parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html);
 }
 

@@ -1,12 +1,13 @@
 #include "Nameu.h"
 
+#include "ControlNames.h"
 #include "Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShowEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -29,19 +30,19 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 } // namespace
 
 TFr::TFr(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Fr"));
+    setObjectName(controls::names::self);
     setWindowTitle(QStringLiteral("Namen?"));
     setFont(look::charHeight(11));
     resize(306, 175);
     move(216, 135);
 
-    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Spieler 1:"), {72, 40});
-    QLabel* label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Spieler 2:"), {72, 64});
-    Edit1 = makeNameEdit(this, QStringLiteral("Edit1"), QStringLiteral("Spieler 1"), label1, 40);
-    Edit2 = makeNameEdit(this, QStringLiteral("Edit2"), QStringLiteral("Spieler 2"), label2, 64);
+    QLabel* label1 = makeLabel(this, controls::names::Label1, QStringLiteral("Spieler 1:"), {72, 40});
+    QLabel* label2 = makeLabel(this, controls::names::Label2, QStringLiteral("Spieler 2:"), {72, 64});
+    Edit1 = makeNameEdit(this, controls::names::Edit1, QStringLiteral("Spieler 1"), label1, 40);
+    Edit2 = makeNameEdit(this, controls::names::Edit2, QStringLiteral("Spieler 2"), label2, 64);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setObjectName(controls::names::Button1);
     Button1->setGeometry(120, 128, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TFr::Button1Click);

@@ -1,10 +1,12 @@
 #include "Stick.h"
 
+#include "ControlNames.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 Stick::Stick(int number, QWidget* parent) : QPushButton(parent), number_(number) {
-    setObjectName(number <= 15 ? QStringLiteral("Button%1").arg(number) : QStringLiteral("S%1").arg(number));
+    setObjectName(controls::window::stick(number));
     setAccessibleName(QStringLiteral("Streichholz %1").arg(number));
     setAutoDefault(true); // a focused stick answers Enter as well as Space
     setCursor(Qt::PointingHandCursor);

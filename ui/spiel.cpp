@@ -1,11 +1,13 @@
 #include "spiel.h"
 
+#include "ControlNames.h"
 #include "Einstell.h"
 #include "Hilfe.h"
 #include "Look.h"
 #include "Nameu.h"
 #include "PlayButton.h"
 #include "Stick.h"
+#include "Wording.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,28 +71,28 @@ bool takesTabFocus(const QWidget* w) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this) {
-    setObjectName(QStringLiteral("Form1"));
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(controls::window::self);
     setWindowTitle(QStringLiteral("Pombrel"));
     setFont(look::charHeight(11));
     buildSurface();
     buildMenu();
     resize(surface_->minimumWidth(), surface_->minimumHeight() + menuBar()->sizeHint().height());
     move(windowPlace);
-    redraw();
+    redraw(game_.state());
     sticks_[0]->setFocus();
 }
 
 void TForm1::attachDialogs(TE* settings, TFr* names) {
-    settings_ = settings;
-    names_ = names;
-    connect(settings_, &TE::confirmed, this, &TForm1::settingsConfirmed);
-    connect(names_, &TFr::confirmed, this, &TForm1::namesConfirmed);
+    settingsDialog_ = settings;
+    namesDialog_ = names;
+    connect(settingsDialog_, &TE::confirmed, this, &TForm1::settingsConfirmed);
+    connect(namesDialog_, &TFr::confirmed, this, &TForm1::namesConfirmed);
 }
 
 void TForm1::buildSurface() {
     surface_ = new QWidget(this);
-    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setObjectName(controls::window::surface);
     surface_->setAutoFillBackground(true);
     QPalette palette = surface_->palette();
     palette.setColor(QPalette::Window, look::surfaceBlue);
@@ -98,12 +100,12 @@ void TForm1::buildSurface() {
     setCentralWidget(surface_);
     surface_->installEventFilter(this); // the top line is laid out anew when the window changes size
 
-    INFO = makeLabel(surface_, QStringLiteral("INFO"), playerNames_[0], {88, 8}, look::cellHeight(29));
+    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, look::cellHeight(29));
     look::setTextColor(INFO, look::labelRed);
-    Label4 = makeLabel(surface_, QStringLiteral("Label4"), QStringLiteral("ist  dran!"), {192, 8},
+    Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), {192, 8},
                        look::cellHeight(30));
     look::setTextColor(Label4, look::labelRed);
-    Schummel = makeLabel(surface_, QStringLiteral("Schummel"), QString(), {339, 16});
+    Schummel = makeLabel(surface_, controls::window::Schummel, QString(), {339, 16});
     Schummel->resize(53, 13);
     Schummel->hide();
 
@@ -115,29 +117,29 @@ void TForm1::buildSurface() {
     }
 
     Button16 =
-        makeButton(surface_, QStringLiteral("Button16"), QStringLiteral("Computer"), {136, 184, 75, 25});
+        makeButton(surface_, controls::window::Button16, QStringLiteral("Computer"), {136, 184, 75, 25});
     Button16->installEventFilter(this);
     connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
-    Button17 = makeButton(surface_, QStringLiteral("Button17"), QStringLiteral("Weiter"), {216, 184, 73, 25});
+    Button17 = makeButton(surface_, controls::window::Button17, QStringLiteral("Weiter"), {216, 184, 73, 25});
     connect(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
-    SP1 = makeButton(surface_, QStringLiteral("SP1"), playerNames_[0], {136, 176, 75, 25});
+    SP1 = makeButton(surface_, controls::window::SP1, settings_.names[0], {136, 176, 75, 25});
     connect(SP1, &QPushButton::clicked, this, &TForm1::SP1Click);
-    SP2 = makeButton(surface_, QStringLiteral("SP2"), playerNames_[1], {136, 200, 75, 25});
+    SP2 = makeButton(surface_, controls::window::SP2, settings_.names[1], {136, 200, 75, 25});
     connect(SP2, &QPushButton::clicked, this, &TForm1::SP2Click);
-    setPlayerButton(SP1, playerNames_[0]);
-    setPlayerButton(SP2, playerNames_[1]);
+    setPlayerButton(SP1, settings_.names[0]);
+    setPlayerButton(SP2, settings_.names[1]);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Gewinne:"), surface_);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
     look::setTextColor(GroupBox1, look::labelRed);
-    KON1 = makeLabel(GroupBox1, QStringLiteral("KON1"), QStringLiteral("Computer:"), {8, 16});
-    GC = makeLabel(GroupBox1, QStringLiteral("GC"), QStringLiteral("0"), {56, 16});
-    KON2 = makeLabel(GroupBox1, QStringLiteral("KON2"), QStringLiteral("Anwender:"), {8, 48});
-    GA = makeLabel(GroupBox1, QStringLiteral("GA"), QStringLiteral("0"), {60, 48});
+    KON1 = makeLabel(GroupBox1, controls::window::KON1, QStringLiteral("Computer:"), {8, 16});
+    GC = makeLabel(GroupBox1, controls::window::GC, QStringLiteral("0"), {56, 16});
+    KON2 = makeLabel(GroupBox1, controls::window::KON2, QStringLiteral("Anwender:"), {8, 48});
+    GA = makeLabel(GroupBox1, controls::window::GA, QStringLiteral("0"), {60, 48});
 
     // One line under everything else that tells what the game did, so nobody has to count the sticks.
-    narration_ = makeLabel(surface_, QStringLiteral("narration"), QString(), {8, narrationTop});
+    narration_ = makeLabel(surface_, controls::window::narration, QString(), {8, narrationTop});
     look::setTextColor(narration_, Qt::white);
     narration_->setAccessibleDescription(QStringLiteral("Spielverlauf"));
     narration_->resize(surfaceSize.width() - 16, narration_->fontMetrics().height());
@@ -157,9 +159,9 @@ void TForm1::buildSurface() {
 }
 
 void TForm1::buildMenu() {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar()->setObjectName(controls::window::MainMenu1);
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("datei1"));
+    datei->setObjectName(controls::window::datei1);
     auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QIcon& picture,
                           auto handler) {
         QAction* action = menu->addAction(text);
@@ -168,25 +170,25 @@ void TForm1::buildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addItem(datei, QStringLiteral("NeuesSpiel1"), QStringLiteral("&Neues Spiel"),
+    addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
             look::picture(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(datei, QStringLiteral("Weiter1"), QStringLiteral("&Weiter"),
+    addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
             look::picture(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
-    addItem(datei, QStringLiteral("Computer1"), QStringLiteral("&Computer"),
+    addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
             look::picture(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
-    datei->addSeparator()->setObjectName(QStringLiteral("N1"));
+    datei->addSeparator()->setObjectName(controls::window::N1);
     // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
-    addItem(datei, QStringLiteral("Ende1"), QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
+    addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    optionen->setObjectName(QStringLiteral("Optionen1"));
+    optionen->setObjectName(controls::window::Optionen1);
     QMenu* werBeginnt = optionen->addMenu(QStringLiteral("&Wer fängt an"));
-    werBeginnt->setObjectName(QStringLiteral("Werfngtan1"));
-    werBeginnt->menuAction()->setObjectName(QStringLiteral("Werfngtan1"));
-    AN = addItem(werBeginnt, QStringLiteral("AN"), QStringLiteral("&Anwender"), QIcon(), &TForm1::ANClick);
-    CO = addItem(werBeginnt, QStringLiteral("CO"), QStringLiteral("&Computer"), QIcon(), &TForm1::COClick);
+    werBeginnt->setObjectName(controls::window::Werfngtan1);
+    werBeginnt->menuAction()->setObjectName(controls::window::Werfngtan1);
+    AN = addItem(werBeginnt, controls::window::AN, QStringLiteral("&Anwender"), QIcon(), &TForm1::ANClick);
+    CO = addItem(werBeginnt, controls::window::CO, QStringLiteral("&Computer"), QIcon(), &TForm1::COClick);
     auto* starters = new QActionGroup(this);
     starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* item : {AN, CO}) {
@@ -194,24 +196,33 @@ void TForm1::buildMenu() {
         starters->addAction(item);
     }
     AN->setChecked(true);
-    addItem(optionen, QStringLiteral("Einstellungn1"), QStringLiteral("&Einstellungen"), QIcon(),
+    addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"), QIcon(),
             &TForm1::Einstellungn1Click);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    addItem(hilfe, QStringLiteral("Spielregeln1"), QStringLiteral("&Spielregeln"), QIcon(), [this] {
+    hilfe->setObjectName(controls::window::Hilfe1);
+    addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(), [this] {
         Hilfe::showRules(this);
     })->setShortcut(QKeySequence::HelpContents);
-    addItem(hilfe, QStringLiteral("UeberTrelvo1"), QStringLiteral("Ü&ber Trelvo"), QIcon(),
+    addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"), QIcon(),
             [this] { Hilfe::showAbout(this); });
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
 
-void TForm1::redraw() {
-    const trelvo::State& s = game_.state();
+// The one way from an operation to the screen: the state at its message with the box over it, then the
+// state it ended in.
+void TForm1::play(const trelvo::Outcome& outcome) {
+    if (outcome.told) {
+        redraw(outcome.told->state);
+        showMessage(outcome.told->message);
+    }
+    redraw(outcome.state);
+}
+
+void TForm1::redraw(const trelvo::State& s) {
     for (Stick* stick : sticks_)
-        setShown(stick, game_.stands(stick->number()));
+        setShown(stick, s.stands(stick->number()));
 
     const bool computerMode = s.mode == Mode::Computer;
     setShown(Button16, computerMode);
@@ -219,12 +230,14 @@ void TForm1::redraw() {
     setShown(SP2, !computerMode);
 
     Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
-    GC->setText(QString::number(s.computerWins));
-    GA->setText(QString::number(s.userWins));
-    layOutScoreLine(KON1, playersNamed_ ? playerNames_[0] + u':' : QStringLiteral("Computer:"), GC, 56);
-    layOutScoreLine(KON2, playersNamed_ ? playerNames_[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
-    layOutTopLine();
-    narration_->setText(QString::fromStdString(trelvo::narrationText(s.narration)));
+    GC->setText(QString::number(s.firstLineWins));
+    GA->setText(QString::number(s.secondLineWins));
+    layOutScoreLine(KON1, settings_.named ? settings_.names[0] + u':' : QStringLiteral("Computer:"), GC, 56);
+    layOutScoreLine(KON2, settings_.named ? settings_.names[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
+    layOutTopLine(s.onTurn);
+    narration_->setText(narrationText(s.narration));
+    AN->setChecked(settings_.starter == Starter::User);
+    CO->setChecked(settings_.starter == Starter::Computer);
 }
 
 // A control that vanishes while it holds the focus leaves the focus with the window, so that Enter then
@@ -253,8 +266,8 @@ bool TForm1::focusNextPrevChild(bool next) {
 }
 
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.
-void TForm1::layOutTopLine() {
-    const QString& name = playerNames_[game_.state().onTurn == Player::One ? 0 : 1];
+void TForm1::layOutTopLine(Player onTurn) {
+    const QString& name = settings_.names[onTurn == Player::One ? 0 : 1];
     const int room = surface_->width() - INFO->x() - labelGap - Label4->width() - 8;
     const QString shown = INFO->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
     INFO->setText(shown);
@@ -290,14 +303,9 @@ void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
     button->setAccessibleName(name);
 }
 
-void TForm1::tell(trelvo::Message message) {
-    redraw(); // the box shows the row as it stands at this step
-    if (messageSink_) {
-        messageSink_->tell(message);
-        return;
-    }
-    const QString text = QString::fromUtf8(trelvo::messageText(message));
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, this);
+void TForm1::showMessage(trelvo::Message message) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), messageText(message),
+                    QMessageBox::Ok, this);
     box.adjustSize();
     if (const QScreen* screen = this->screen())
         box.move(screen->availableGeometry().center() - box.rect().center());
@@ -306,48 +314,33 @@ void TForm1::tell(trelvo::Message message) {
 
 // ---- handlers -----------------------------------------------------------------------------------
 
-Starter TForm1::starter() const {
-    return CO->isChecked() ? Starter::Computer : Starter::User;
-}
-
-int TForm1::stickCountSetting() const {
-    return settings_ ? settings_->stickCount() : trelvo::minRow;
-}
-
 void TForm1::stickClick(int stick) {
-    game_.takeStick(stick);
-    redraw();
+    play(game_.takeStick(stick));
 }
 
 void TForm1::SP1Click() {
-    game_.handOver(Player::One);
-    redraw();
+    play(game_.handOver(Player::One));
 }
 
 void TForm1::SP2Click() {
-    game_.handOver(Player::Two);
-    redraw();
+    play(game_.handOver(Player::Two));
 }
 
 void TForm1::Button16Click() {
-    game_.closeTurn();
-    redraw();
+    play(game_.closeTurn());
 }
 
 void TForm1::Button16KeyPress(const QString& text) {
     for (char32_t character : text.toUcs4())
-        game_.cheatKey(character);
-    redraw();
+        play(game_.cheatKey(character));
 }
 
 void TForm1::Button17Click() {
-    game_.freshRow(stickCountSetting(), starter());
-    redraw();
+    play(game_.freshRow(settings_.stickCount, settings_.starter));
 }
 
 void TForm1::NeuesSpiel1Click() {
-    game_.newSeries(stickCountSetting(), starter());
-    redraw();
+    play(game_.newSeries(settings_.stickCount, settings_.starter));
 }
 
 void TForm1::Ende1Click() {
@@ -355,37 +348,42 @@ void TForm1::Ende1Click() {
 }
 
 void TForm1::ANClick() {
-    AN->setChecked(true);
+    settings_.starter = Starter::User;
+    redraw(game_.state());
 }
 
 void TForm1::COClick() {
-    CO->setChecked(true);
+    settings_.starter = Starter::Computer;
+    redraw(game_.state());
 }
 
 void TForm1::Einstellungn1Click() {
-    if (!settings_)
+    if (!settingsDialog_)
         return;
-    settings_->exec();
+    settingsDialog_->load(settings_);
+    settingsDialog_->exec();
     // Back to the window that the player plays in; some window managers leave no window active when a
     // dialog that opened another dialog closes.
     activateWindow();
 }
 
-void TForm1::settingsConfirmed(int shownCount, int stickCount, Mode mode) {
-    game_.applyStickCount(shownCount, stickCount, starter());
-    game_.setMode(mode);
-    redraw();
-    if (mode == Mode::TwoPlayers && names_)
-        names_->exec();
+// The count changed in this showing is the one that may lay out a fresh row at once.
+void TForm1::settingsConfirmed(const Settings& chosen) {
+    const int shownCount = settings_.stickCount;
+    settings_ = chosen;
+    game_.setMode(chosen.mode);
+    play(game_.applyStickCount(shownCount, chosen.stickCount, chosen.starter));
+    if (chosen.mode == Mode::TwoPlayers && namesDialog_)
+        namesDialog_->exec();
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    playerNames_ = {look::singleLine(first), look::singleLine(second)};
-    playersNamed_ = true;
-    setPlayerButton(SP1, playerNames_[0]);
-    setPlayerButton(SP2, playerNames_[1]);
+    settings_.names = {look::singleLine(first), look::singleLine(second)};
+    settings_.named = true;
+    setPlayerButton(SP1, settings_.names[0]);
+    setPlayerButton(SP2, settings_.names[1]);
     game_.confirmPlayers();
-    redraw();
+    redraw(game_.state());
 }
 
 // ---- keys ---------------------------------------------------------------------------------------
@@ -394,7 +392,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Button16 && event->type() == QEvent::KeyPress)
         Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
     else if (watched == surface_ && event->type() == QEvent::Resize)
-        layOutTopLine();
+        layOutTopLine(game_.state().onTurn);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +19,7 @@ class TFr;
 
 // The main window: the row of sticks, whose turn it is, the score and the buttons that close a turn.
 // It turns clicks, keys and menu choices into calls on the game and redraws from the game's state.
-class TForm1 : public QMainWindow, private trelvo::MessageSink {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -27,11 +28,8 @@ public:
     // The settings and names dialogs this window opens and takes its settings from.
     void attachDialogs(TE* settings, TFr* names);
 
-    // Where the game's messages go instead of a message box; nullptr restores the box.
-    // The window is redrawn before every message either way.
-    void setMessageSink(trelvo::MessageSink* sink) { messageSink_ = sink; }
-
     const trelvo::Game& game() const { return game_; }
+    const Settings& settings() const { return settings_; }
 
     // Handlers of the controls and menu items.
     void stickClick(int stick);
@@ -47,7 +45,7 @@ public:
     void Einstellungn1Click();
 
     // From the dialogs.
-    void settingsConfirmed(int shownCount, int stickCount, trelvo::Mode mode);
+    void settingsConfirmed(const Settings& chosen);
     void namesConfirmed(const QString& first, const QString& second);
 
 protected:
@@ -56,25 +54,20 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void tell(trelvo::Message message) override;
     void buildSurface();
     void buildMenu();
-    void redraw();
+    void play(const trelvo::Outcome& outcome);
+    void redraw(const trelvo::State& state);
+    void showMessage(trelvo::Message message);
     void setShown(QWidget* control, bool shown);
-    void layOutTopLine();
+    void layOutTopLine(trelvo::Player onTurn);
     void layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft);
     void setPlayerButton(QPushButton* button, const QString& name);
-    trelvo::Starter starter() const;
-    int stickCountSetting() const;
 
     trelvo::Game game_;
-    trelvo::MessageSink* messageSink_ = nullptr;
-    TE* settings_ = nullptr;
-    TFr* names_ = nullptr;
-
-    // Player names as last confirmed in the names dialog; the score lines carry them once confirmed.
-    std::array<QString, 2> playerNames_{QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
-    bool playersNamed_ = false;
+    Settings settings_;
+    TE* settingsDialog_ = nullptr;
+    TFr* namesDialog_ = nullptr;
 
     QWidget* surface_ = nullptr;
     QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it

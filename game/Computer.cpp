@@ -1,0 +1,29 @@
+#include "Computer.h"
+
+namespace trelvo {
+
+namespace {
+
+// Counts of the form 4j + 1 above 1: leaving one of them to the opponent is the winning line.
+bool isTarget(std::int32_t count) {
+    return count == 17 || count == 13 || count == 9 || count == 5;
+}
+
+} // namespace
+
+unsigned computerChoice(std::int32_t remaining, Random& random) {
+    constexpr unsigned none = 100; // no move can be 100
+    unsigned move = none;
+    for (unsigned i = 1; i <= 3; ++i)
+        if (isTarget(remaining - static_cast<std::int32_t>(i)))
+            move = i;
+    if (move == none)
+        for (unsigned i = 1; i <= 3; ++i)
+            if (remaining - static_cast<std::int32_t>(i) == 1)
+                move = i;
+    if (move == none)
+        move = 1 + random.below(2);
+    return move;
+}
+
+} // namespace trelvo

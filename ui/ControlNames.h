@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+// The object names of every control, with its role: the windows name their controls from here, and the
+// tests find them by the same names.
+namespace controls {
+
+// The main window.
+namespace window {
+inline constexpr QLatin1String self("Form1");
+inline constexpr QLatin1String surface("surface");     // the blue playing surface under the menu bar
+inline constexpr QLatin1String INFO("INFO");           // label: the name of the player on turn
+inline constexpr QLatin1String Label4("Label4");       // label: "ist  dran!" after that name
+inline constexpr QLatin1String Schummel("Schummel");   // hidden label: the cheat word typed so far
+inline constexpr QLatin1String Button16("Button16");   // push button "Computer": close the turn
+inline constexpr QLatin1String Button17("Button17");   // push button "Weiter": a fresh row
+inline constexpr QLatin1String SP1("SP1");             // push button: hand over to player 1
+inline constexpr QLatin1String SP2("SP2");             // push button: hand over to player 2
+inline constexpr QLatin1String GroupBox1("GroupBox1"); // group box "Gewinne:" holding the score lines
+inline constexpr QLatin1String KON1("KON1");           // label: caption of the first score line
+inline constexpr QLatin1String GC("GC");               // label: wins on the first score line
+inline constexpr QLatin1String KON2("KON2");           // label: caption of the second score line
+inline constexpr QLatin1String GA("GA");               // label: wins on the second score line
+inline constexpr QLatin1String narration("narration"); // label: what the game did last, in words
+// The menu and its items.
+inline constexpr QLatin1String MainMenu1("MainMenu1");
+inline constexpr QLatin1String datei1("datei1");
+inline constexpr QLatin1String NeuesSpiel1("NeuesSpiel1");
+inline constexpr QLatin1String Weiter1("Weiter1");
+inline constexpr QLatin1String Computer1("Computer1");
+inline constexpr QLatin1String N1("N1");
+inline constexpr QLatin1String Ende1("Ende1");
+inline constexpr QLatin1String Optionen1("Optionen1");
+inline constexpr QLatin1String Werfngtan1("Werfngtan1");
+inline constexpr QLatin1String AN("AN"); // "Wer fängt an": the user
+inline constexpr QLatin1String CO("CO"); // "Wer fängt an": the computer
+inline constexpr QLatin1String Einstellungn1("Einstellungn1");
+inline constexpr QLatin1String Hilfe1("Hilfe1");
+inline constexpr QLatin1String Spielregeln1("Spielregeln1");
+inline constexpr QLatin1String UeberTrelvo1("UeberTrelvo1");
+
+// Stick k, a push button: Button1 to Button15, then S16 to S20.
+inline QString stick(int k) {
+    return k <= 15 ? QStringLiteral("Button%1").arg(k) : QStringLiteral("S%1").arg(k);
+}
+} // namespace window
+
+// The settings dialog.
+namespace settings {
+inline constexpr QLatin1String self("E");
+inline constexpr QLatin1String Label2("Label2"); // label "Streichhölzer:"
+inline constexpr QLatin1String STR("STR");       // spin box: the stick count
+inline constexpr QLatin1String SPGSP("SPGSP");   // radio button: two players
+inline constexpr QLatin1String COGSP("COGSP");   // radio button: against the computer
+inline constexpr QLatin1String OK("OK");
+inline constexpr QLatin1String Button1("Button1"); // push button "Abrechen"
+} // namespace settings
+
+// The names dialog.
+namespace names {
+inline constexpr QLatin1String self("Fr");
+inline constexpr QLatin1String Label1("Label1");   // label "Spieler 1:"
+inline constexpr QLatin1String Label2("Label2");   // label "Spieler 2:"
+inline constexpr QLatin1String Edit1("Edit1");     // edit box: player 1's name
+inline constexpr QLatin1String Edit2("Edit2");     // edit box: player 2's name
+inline constexpr QLatin1String Button1("Button1"); // push button "OK"
+} // namespace names
+
+} // namespace controls
