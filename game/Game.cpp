@@ -93,6 +93,7 @@ Outcome Game::takeStick(int stick) {
     if (state_.remaining < 1) {
         tell(Message::Lost);
         scoreLastStickTaken();
+        state_.narration = {0, 0, LastStick::ByPlayer};
     }
     if (!hideFirst)
         hide(stick);
@@ -105,6 +106,22 @@ void Game::scoreLastStickTaken() {
         ++state_.secondLineWins; // player 2's
     else
         ++state_.firstLineWins; // the computer's, or player 1's
+}
+
+void Game::forgetGameOver() {
+    if (state_.narration.lastStick != LastStick::NotTaken)
+        state_.narration = {};
+}
+
+void Game::setMode(Mode mode) {
+    if (mode != state_.mode)
+        forgetGameOver();
+    state_.mode = mode;
+}
+
+void Game::confirmPlayers() {
+    state_.onTurn = Player::One;
+    forgetGameOver();
 }
 
 bool Game::turnIsLegal() const {
@@ -156,7 +173,8 @@ Outcome Game::ComputerZug() {
 void Game::computerMove() {
     const unsigned move = computerChoice(state_.remaining, random_);
     const auto take = static_cast<std::int32_t>(move);
-    if (state_.remaining - take < 1) {
+    const bool takesLastStick = state_.remaining - take < 1;
+    if (takesLastStick) {
         tell(Message::Won);
         ++state_.secondLineWins;
     }
@@ -170,7 +188,8 @@ void Game::computerMove() {
     }
     state_.turnStart = state_.remaining;
     // Tells the sticks that vanished, which is fewer than the move when the row runs out.
-    state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden)};
+    state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden),
+                        takesLastStick ? LastStick::ByComputer : LastStick::NotTaken};
     state_.rowUntouched = false;
 }
 

@@ -25,11 +25,16 @@ enum class Mode { Computer, TwoPlayers };
 enum class Player { One, Two };
 enum class Starter { User, Computer };
 
-// What the game last did on its own, for a line of plain text: the row it laid out and the sticks the
-// computer took from it (0 where it did not). The computer's opening move keeps the row it opened.
+// Who took the last stick of a game: the player on turn (the user, against the computer) or the computer.
+enum class LastStick { NotTaken, ByPlayer, ByComputer };
+
+// What the game last did on its own, for a line of plain text: the row it laid out, the sticks the
+// computer took from it (0 where it did not) and, once the game is over, who took the last stick. The
+// computer's opening move keeps the row it opened.
 struct Narration {
     int laidOut = 0;
     int computerTook = 0;
+    LastStick lastStick = LastStick::NotTaken;
     bool operator==(const Narration&) const = default;
 };
 
@@ -101,9 +106,11 @@ public:
     // A character typed on the Computer button; the cheat word makes the computer move without a check.
     Outcome cheatKey(char32_t character);
 
-    void setMode(Mode mode) { state_.mode = mode; }
-    // The players have been named: player 1 moves next.
-    void confirmPlayers() { state_.onTurn = Player::One; }
+    // After a change of mode, the end of a game told for the old one no longer fits and is no longer told.
+    void setMode(Mode mode);
+    // The players have been named: player 1 moves next, and an end of a game told under the old names
+    // is no longer told.
+    void confirmPlayers();
 
 private:
     void tell(Message message);
@@ -111,6 +118,7 @@ private:
     void layOut(int count);
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }
     void scoreLastStickTaken();
+    void forgetGameOver();
     void penalty();
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.
     bool checkTurn();

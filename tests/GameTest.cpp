@@ -601,7 +601,8 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     for (int count = 1; count <= 20; ++count) {
         recorder(start(firstSticks(count)).ComputerZug());
         const int taken = count - std::max(state().remaining, 0);
-        EXPECT_EQ(state().narration, (Narration{0, taken})) << "from " << count;
+        const LastStick last = count == 1 ? LastStick::ByComputer : LastStick::NotTaken;
+        EXPECT_EQ(state().narration, (Narration{0, taken, last})) << "from " << count;
     }
     Game& h = start();
     recorder(h.freshRow(18, Starter::User));
@@ -615,5 +616,28 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     recorder(h.freshRow(20, Starter::Computer));
     EXPECT_EQ(state().narration, (Narration{20, 3}));
     recorder(start(rowOf({9})).ComputerZug()); // one stick, move of 1 or 2: tells the one that vanished
-    EXPECT_EQ(state().narration, (Narration{0, 1}));
+    EXPECT_EQ(state().narration, (Narration{0, 1, LastStick::ByComputer}));
+}
+
+// The end of a game is told with who took the last stick, until a new row, a change of mode or new names.
+TEST_F(GameTest, TheEndOfAGameIsToldUntilItNoLongerFits) {
+    Game& g = start(rowOf({4}));
+    recorder(g.takeStick(4));
+    EXPECT_EQ(state().narration, (Narration{0, 0, LastStick::ByPlayer}));
+    recorder(g.closeTurn()); // a decided game stands still, and so does its narration
+    EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
+    g.setMode(Mode::Computer); // no change
+    EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
+    g.setMode(Mode::TwoPlayers);
+    EXPECT_EQ(state().narration, Narration{});
+
+    recorder(g.freshRow(15, Starter::User));
+    EXPECT_EQ(state().narration, (Narration{15, 0}));
+    g.confirmPlayers(); // new names leave a narration without a name as it is
+    EXPECT_EQ(state().narration, (Narration{15, 0}));
+
+    Game& h = start(rowOf({2}));
+    recorder(h.takeStick(2));
+    h.confirmPlayers();
+    EXPECT_EQ(state().narration, Narration{});
 }

@@ -127,12 +127,13 @@ void NameuTest::namesAreShownExactlyAsTyped_data() {
     QTest::newRow("two ampersands") << "&&"
                                     << "&&"
                                     << "&&&&";
+    // A name left empty or blank shows as its place's own name; the edit box keeps what was typed.
     QTest::newRow("empty") << ""
-                           << ""
-                           << "";
+                           << "Spieler 1"
+                           << "Spieler 1";
     QTest::newRow("one blank") << " "
-                               << " "
-                               << " ";
+                               << "Spieler 1"
+                               << "Spieler 1";
     QTest::newRow("right-to-left") << QStringLiteral("שלום") << QStringLiteral("שלום")
                                    << QStringLiteral("שלום");
     QTest::newRow("combining marks") << QStringLiteral("Zoe\u0308") << QStringLiteral("Zoe\u0308")
@@ -206,7 +207,9 @@ private slots:
         QVERIFY(label4->x() + label4->width() <= p.in("surface")->width());
         auto* sp1 = p.in<QPushButton>("SP1");
         QVERIFY(sp1->fontMetrics().horizontalAdvance(sp1->text()) <= sp1->width());
-        QVERIFY(sp1->toolTip().contains(name));
+        // As much of the name as half the screen's height holds, cut short with "…".
+        QVERIFY(sp1->toolTip().contains(name.left(50)));
+        QVERIFY(sp1->toolTip().contains(u'…'));
         QVERIFY(p.in("GC")->geometry().right() <= p.in("GroupBox1")->width());
     }
 };

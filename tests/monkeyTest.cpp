@@ -5,8 +5,8 @@
 //
 // TRELVO_MONKEY_SEED sets the seed (it is printed on failure), TRELVO_MONKEY_EVENTS the number of events.
 
-#include "Look.h"
 #include "ProgramFixture.h"
+#include "Wording.h"
 
 #include <QMessageBox>
 
@@ -262,7 +262,8 @@ private:
             second->setText(oneOf(hostileNames));
         const int how = pick(0, 3);
         if (how < 3) {
-            names_ = {look::singleLine(first->text()), look::singleLine(second->text())};
+            names_ = {shownName(first->text(), trelvo::Player::One),
+                      shownName(second->text(), trelvo::Player::Two)};
             named_ = true;
         }
         switch (how) {

@@ -1,10 +1,12 @@
 #include "ProgramFixture.h"
+#include "ScoreBox.h"
 #include "Version.h"
 
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QWindow>
 
@@ -39,6 +41,13 @@ private slots:
     void menuShortcutsAndMnemonics();
     void wholeGameFromTheKeyboardAlone();
     void wholeGameFromTheKeyboardAlone_data();
+    void scoreLinesSitInsideTheScoreBox();
+    void scoreLinesSitInsideTheScoreBox_data();
+    void messageBoxShowsItsCaptionAndCentresItsText();
+    void theEndOfAGameIsTold();
+    void theEndOfAGameIsTold_data();
+    void windowsStayOnTheScreen();
+    void theSurfaceStandsInTheMiddleOfALargerWindow();
 };
 
 namespace {
@@ -672,6 +681,155 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     QVERIFY(Program::tabTo(p.in("Button17")));
     Program::key(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void spielTest::scoreLinesSitInsideTheScoreBox_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("at start") << ""
+                              << "";
+    QTest::newRow("named") << "Anna"
+                           << "Ben";
+    QTest::newRow("long names") << QString(200, u'W') << QString(200, u'm');
+}
+
+void spielTest::scoreLinesSitInsideTheScoreBox() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Program p;
+    if (!first.isEmpty())
+        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [&](TFr* names) {
+            names->findChild<QLineEdit*>("Edit1")->setText(first);
+            names->findChild<QLineEdit*>("Edit2")->setText(second);
+            QTest::keyClick(names, Qt::Key_Return);
+        });
+    auto* box = p.in<ScoreBox>("GroupBox1");
+    QCOMPARE(box->geometry(), QRect(8, 152, 113, 81));
+    for (const char* line : {"KON1", "GC", "KON2", "GA"}) {
+        const QRect place = p.in(line)->geometry();
+        QVERIFY2(box->frameInner().contains(place), line);
+        QVERIFY2(place.top() > box->titleRect().bottom(), line);
+    }
+    QCOMPARE(p.in("KON1")->pos(), QPoint(8, 16));
+    QCOMPARE(p.in("KON2")->pos(), QPoint(8, 48));
+}
+
+void spielTest::messageBoxShowsItsCaptionAndCentresItsText() {
+    Program p;
+    p.boxes.answering = false;
+    QRect box, screen, text, ok;
+    whenModal("", [&](QWidget* modal) {
+        QTest::qWait(50); // the box settles its size in its first passes of the event loop
+        box = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
+        text = label->contentsRect().translated(label->mapTo(modal, QPoint()));
+        auto* button = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+        ok = QRect(button->mapTo(modal, QPoint()), button->size());
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    p.click("Button16");
+    QVERIFY(box.width() >= 200);
+    QVERIFY2(qAbs(text.center().x() - ok.center().x()) <= 1, "the text stands over the OK button");
+    QVERIFY2((box.center() - screen.center()).manhattanLength() <= 4, "centred on the screen");
+}
+
+void spielTest::theEndOfAGameIsTold_data() {
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<bool>("computerTakesIt"); // else the player on turn
+    QTest::addColumn<bool>("secondPlayer");    // two players: the second player is on turn
+    QTest::addColumn<QString>("who");
+    QTest::newRow("the user takes it") << false << false << false << "Du hast";
+    QTest::newRow("the computer has to") << false << true << false << "Der Computer hat";
+    QTest::newRow("player 1 takes it") << true << false << false << "Anna hat";
+    QTest::newRow("player 2 takes it") << true << false << true << "Ben hat";
+    QTest::newRow("the computer, called from the menu") << true << true << true << "Der Computer hat";
+}
+
+void spielTest::theEndOfAGameIsTold() {
+    QFETCH(bool, twoPlayers);
+    QFETCH(bool, computerTakesIt);
+    QFETCH(bool, secondPlayer);
+    QFETCH(QString, who);
+    Program p;
+    if (twoPlayers)
+        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
+            names->findChild<QLineEdit*>("Edit1")->setText("Anna");
+            names->findChild<QLineEdit*>("Edit2")->setText("Ben");
+            QTest::keyClick(names, Qt::Key_Return);
+        });
+    auto* line = p.in<QLabel>("narration");
+    if (!twoPlayers && computerTakesIt) {
+        // Leaving it 13, 9, 5 and 1 forces the computer onto its coin flips (1, 1, 2), then the last stick.
+        for (int take : {2, 3, 3, 2}) {
+            p.takeFromLeft(take);
+            p.click("Button16");
+        }
+    } else if (!twoPlayers) {
+        // Turns of three, two and three: it answers with 3, 2 and 1 and leaves the last stick.
+        for (int take : {3, 2, 3}) {
+            p.takeFromLeft(take);
+            p.click("Button16");
+        }
+        p.takeFromLeft(1);
+    } else {
+        // Four turns of three leave three sticks, with the chosen player on turn.
+        for (const char* next : {"SP2", "SP1", secondPlayer ? "SP2" : "SP1", secondPlayer ? "SP2" : "SP1"}) {
+            p.takeFromLeft(3);
+            p.click(next);
+        }
+        p.takeFromLeft(computerTakesIt ? 2 : 3);
+        if (computerTakesIt)
+            p.action("Computer1")->trigger();
+    }
+    QVERIFY(p.Form1.game().isDecided());
+    QCOMPARE(line->text(),
+             QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine "
+                            "neue Reihe.")
+                 .arg(who));
+    QVERIFY(line->geometry().bottom() < p.in("surface")->height());
+    QVERIFY(line->heightForWidth(line->width()) <= line->height()); // the whole sentence in view
+
+    // A change of mode makes the sentence no longer fit; it goes.
+    p.confirmSettings(std::nullopt, twoPlayers ? trelvo::Mode::Computer : trelvo::Mode::TwoPlayers);
+    QCOMPARE(line->text(), QString());
+}
+
+// Each window keeps its designed place where it fits, and is moved just enough where it does not.
+void spielTest::windowsStayOnTheScreen() {
+    Program p;
+    const QRect area = p.Form1.screen()->availableGeometry();
+    QCOMPARE(p.Form1.pos(), QPoint(184, 101));
+    p.Form1.hide();
+    p.Form1.move(area.right() - 100, area.bottom() - 50);
+    p.Form1.show();
+    QVERIFY(area.contains(p.Form1.frameGeometry()));
+    QCOMPARE(p.Form1.frameGeometry().right(), area.right());
+    QCOMPARE(p.Form1.frameGeometry().bottom(), area.bottom());
+
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&p.E, &p.Fr}) {
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed size
+        dialog->move(area.right() - 10, area.top() + 20);
+        dialog->show();
+        QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(dialog->objectName()));
+        QCOMPARE(dialog->frameGeometry().top(), area.top() + 20); // moved no further than needed
+        dialog->hide();
+    }
+}
+
+void spielTest::theSurfaceStandsInTheMiddleOfALargerWindow() {
+    Program p;
+    QWidget* surface = p.in("surface");
+    QWidget* table = p.in("table");
+    QCOMPARE(surface->pos(), QPoint(0, 0));
+    QCOMPARE(surface->size(), table->size());
+    const QSize designed = surface->size();
+    p.Form1.resize(p.Form1.size() + QSize(300, 200));
+    QTRY_COMPARE(table->size(), designed + QSize(300, 200));
+    QCOMPARE(surface->size(), designed);
+    QCOMPARE(surface->pos(), QPoint(150, 100));
+    QCOMPARE(p.in("Button16")->geometry(), QRect(136, 184, 75, 25)); // within the surface, as designed
 }
 
 QTEST_MAIN(spielTest)

@@ -10,7 +10,8 @@ namespace controls {
 // The main window.
 namespace window {
 inline constexpr QLatin1String self("Form1");
-inline constexpr QLatin1String surface("surface");     // the blue playing surface under the menu bar
+inline constexpr QLatin1String table("table");         // the blue background under the menu bar
+inline constexpr QLatin1String surface("surface");     // the playing surface, centred on the table
 inline constexpr QLatin1String INFO("INFO");           // label: the name of the player on turn
 inline constexpr QLatin1String Label4("Label4");       // label: "ist  dran!" after that name
 inline constexpr QLatin1String Schummel("Schummel");   // hidden label: the cheat word typed so far

@@ -13,8 +13,9 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(controls::settings::self);
     setWindowTitle(QStringLiteral("Einstellungen"));
     setFont(look::charHeight(8));
-    resize(255, 189);
+    setFixedSize(255, 189);
     move(261, 146);
+    look::keepOnScreen(this);
 
     auto* label = new QLabel(QStringLiteral("Streichhölzer:"), this);
     label->setObjectName(controls::settings::Label2);

@@ -43,6 +43,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
+    look::keepOnScreen(&dialog);
     dialog.exec();
 }
 

@@ -14,6 +14,8 @@ namespace look {
 
 inline const QColor surfaceBlue{0, 0, 255};
 inline const QColor labelRed{255, 0, 0};
+// Lines drawn on the blue surface: a contrast above 5:1 against it.
+inline const QColor frameLight{200, 200, 255};
 
 // "MS Sans Serif" where the machine has it, else the platform's sans serif, with the given character
 // height in pixels.
@@ -27,6 +29,10 @@ void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
 
+// Every time `window` is shown it keeps its own place where that fits the screen's available area, and is
+// moved just as far as needed to lie wholly inside it where it does not.
+void keepOnScreen(QWidget* window);
+
 // One of the project's pictures ("trelvo", "computer", ...) at the given sizes it was drawn in
 // (":/pictures/<name>-<size>.png"). Nothing is read until the icon is first painted.
 QIcon picture(const QString& name, std::initializer_list<int> sizes);
@@ -35,7 +41,9 @@ QIcon picture(const QString& name, std::initializer_list<int> sizes);
 // markup and ampersands included, stays as typed.
 QString singleLine(const QString& text);
 
-// Rich text that shows `text` literally, for places such as tooltips that would otherwise guess at markup.
-QString literal(const QString& text);
+// A tooltip that shows `text` literally, never as markup: on one line as wide as half the screen that
+// `where` is on, broken into further lines only beyond that, and cut short with "…" where it would take
+// more than half the screen's height.
+QString toolTip(const QString& text, const QWidget* where);
 
 } // namespace look

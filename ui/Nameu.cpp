@@ -33,8 +33,9 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
     setObjectName(controls::names::self);
     setWindowTitle(QStringLiteral("Namen?"));
     setFont(look::charHeight(11));
-    resize(306, 175);
+    setFixedSize(306, 175);
     move(216, 135);
+    look::keepOnScreen(this);
 
     QLabel* label1 = makeLabel(this, controls::names::Label1, QStringLiteral("Spieler 1:"), {72, 40});
     QLabel* label2 = makeLabel(this, controls::names::Label2, QStringLiteral("Spieler 2:"), {72, 64});

@@ -1,6 +1,11 @@
 #include "Wording.h"
 
+#include "Look.h"
+
 #include <QStringList>
+
+using trelvo::LastStick;
+using trelvo::Player;
 
 QString messageText(trelvo::Message message) {
     switch (message) {
@@ -14,7 +19,25 @@ QString messageText(trelvo::Message message) {
     return {};
 }
 
-QString narrationText(const trelvo::Narration& narration) {
+namespace {
+
+// Who took the last stick, as the subject of a sentence with its verb.
+QString lastStickTaker(const trelvo::State& state, const std::array<QString, 2>& names) {
+    if (state.narration.lastStick == LastStick::ByComputer)
+        return QStringLiteral("Der Computer hat");
+    if (state.mode == trelvo::Mode::Computer)
+        return QStringLiteral("Du hast");
+    return names[state.onTurn == Player::One ? 0 : 1] + QStringLiteral(" hat");
+}
+
+} // namespace
+
+QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names) {
+    const trelvo::Narration& narration = state.narration;
+    if (narration.lastStick != LastStick::NotTaken)
+        return QStringLiteral(
+                   "Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.")
+            .arg(lastStickTaker(state, names));
     QStringList sentences;
     if (narration.laidOut > 0)
         sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(narration.laidOut);
@@ -23,4 +46,11 @@ QString narrationText(const trelvo::Narration& narration) {
                           ? QStringLiteral("Computer nimmt 1 Streichholz.")
                           : QStringLiteral("Computer nimmt %1 Streichhölzer.").arg(narration.computerTook));
     return sentences.join(u' ');
+}
+
+QString shownName(const QString& typed, Player player) {
+    const QString name = look::singleLine(typed);
+    if (!name.trimmed().isEmpty())
+        return name;
+    return player == Player::One ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler 2");
 }

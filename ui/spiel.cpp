@@ -6,12 +6,14 @@
 #include "Look.h"
 #include "Nameu.h"
 #include "PlayButton.h"
+#include "ScoreBox.h"
 #include "Stick.h"
 #include "Wording.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -64,6 +66,49 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// A message of the game: the program's title as caption, the text centred above one centred OK button,
+// wide enough for a window manager to show the whole caption, and centred on the screen.
+class GameMessage : public QMessageBox {
+public:
+    GameMessage(const QString& text, QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent) {
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(14 * fontMetrics().height());
+        }
+        if (auto* buttons = findChild<QDialogButtonBox*>())
+            buttons->setCenterButtons(true);
+    }
+
+protected:
+    // The box takes its size as it is shown. Its text stands right of the (empty) icon column; a blank
+    // margin as wide on its right, and the text as much wider, bring it over the centred button.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            label && label->contentsMargins().isNull()) {
+            const int offCentre = label->x() - (width() - label->geometry().right() - 1);
+            if (offCentre > 0) {
+                label->setContentsMargins(0, 0, offCentre, 0);
+                label->setMinimumWidth(label->minimumWidth() + offCentre);
+            }
+        }
+        centreOnScreen();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            centreOnScreen();
+    }
+
+private:
+    void centreOnScreen() {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+};
+
 // A control that the Tab key can move the focus to.
 bool takesTabFocus(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -77,8 +122,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setFont(look::charHeight(11));
     buildSurface();
     buildMenu();
-    resize(surface_->minimumWidth(), surface_->minimumHeight() + menuBar()->sizeHint().height());
+    resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
     move(windowPlace);
+    look::keepOnScreen(this);
     redraw(game_.state());
     sticks_[0]->setFocus();
 }
@@ -91,14 +137,18 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
 }
 
 void TForm1::buildSurface() {
-    surface_ = new QWidget(this);
-    surface_->setObjectName(controls::window::surface);
-    surface_->setAutoFillBackground(true);
-    QPalette palette = surface_->palette();
+    // The blue table fills the window; the playing surface keeps its layout and stands in its middle
+    // when the window is made larger than designed.
+    table_ = new QWidget(this);
+    table_->setObjectName(controls::window::table);
+    table_->setAutoFillBackground(true);
+    QPalette palette = table_->palette();
     palette.setColor(QPalette::Window, look::surfaceBlue);
-    surface_->setPalette(palette);
-    setCentralWidget(surface_);
-    surface_->installEventFilter(this); // the top line is laid out anew when the window changes size
+    table_->setPalette(palette);
+    setCentralWidget(table_);
+    table_->installEventFilter(this);
+    surface_ = new QWidget(table_);
+    surface_->setObjectName(controls::window::surface);
 
     INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, look::cellHeight(29));
     look::setTextColor(INFO, look::labelRed);
@@ -129,7 +179,7 @@ void TForm1::buildSurface() {
     setPlayerButton(SP1, settings_.names[0]);
     setPlayerButton(SP2, settings_.names[1]);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Gewinne:"), surface_);
+    GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), surface_);
     GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
     look::setTextColor(GroupBox1, look::labelRed);
@@ -142,9 +192,13 @@ void TForm1::buildSurface() {
     narration_ = makeLabel(surface_, controls::window::narration, QString(), {8, narrationTop});
     look::setTextColor(narration_, Qt::white);
     narration_->setAccessibleDescription(QStringLiteral("Spielverlauf"));
-    narration_->resize(surfaceSize.width() - 16, narration_->fontMetrics().height());
-    surface_->setMinimumSize(surfaceSize.width(),
-                             std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
+    // Two lines: the end of a game takes more words than one line holds.
+    narration_->setWordWrap(true);
+    narration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    narration_->resize(surfaceSize.width() - 16, 2 * narration_->fontMetrics().height());
+    surface_->resize(surfaceSize.width(),
+                     std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
+    table_->setMinimumSize(surface_->size());
 
     // Tab order: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
     QList<QWidget*> order;
@@ -235,7 +289,7 @@ void TForm1::redraw(const trelvo::State& s) {
     layOutScoreLine(KON1, settings_.named ? settings_.names[0] + u':' : QStringLiteral("Computer:"), GC, 56);
     layOutScoreLine(KON2, settings_.named ? settings_.names[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
     layOutTopLine(s.onTurn);
-    narration_->setText(narrationText(s.narration));
+    narration_->setText(narrationText(s, settings_.names));
     AN->setChecked(settings_.starter == Starter::User);
     CO->setChecked(settings_.starter == Starter::Computer);
 }
@@ -271,7 +325,7 @@ void TForm1::layOutTopLine(Player onTurn) {
     const int room = surface_->width() - INFO->x() - labelGap - Label4->width() - 8;
     const QString shown = INFO->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
     INFO->setText(shown);
-    INFO->setToolTip(shown == name ? QString() : look::literal(name));
+    INFO->setToolTip(shown == name ? QString() : look::toolTip(name, this));
     INFO->setAccessibleName(name);
     INFO->adjustSize();
     INFO->resize(INFO->width(), 29);
@@ -290,7 +344,7 @@ void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* valu
     const QString name = title.chopped(1);
     const QString shown = metrics.elidedText(name, Qt::ElideRight, room);
     caption->setText(shown + colon);
-    caption->setToolTip(shown == name ? QString() : look::literal(title));
+    caption->setToolTip(shown == name ? QString() : look::toolTip(title, this));
     caption->adjustSize();
     value->move(std::max(valueLeft, caption->x() + caption->width() + 2), value->y());
 }
@@ -298,17 +352,13 @@ void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* valu
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
     const int room = button->width() - 8;
     QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
-    button->setToolTip(shown == name ? QString() : look::literal(name));
+    button->setToolTip(shown == name ? QString() : look::toolTip(name, this));
     button->setText(shown.replace(u'&', QStringLiteral("&&"))); // an ampersand is shown, not a mnemonic
     button->setAccessibleName(name);
 }
 
 void TForm1::showMessage(trelvo::Message message) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), messageText(message),
-                    QMessageBox::Ok, this);
-    box.adjustSize();
-    if (const QScreen* screen = this->screen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    GameMessage box(messageText(message), this);
     box.exec();
 }
 
@@ -378,7 +428,7 @@ void TForm1::settingsConfirmed(const Settings& chosen) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    settings_.names = {look::singleLine(first), look::singleLine(second)};
+    settings_.names = {shownName(first, Player::One), shownName(second, Player::Two)};
     settings_.named = true;
     setPlayerButton(SP1, settings_.names[0]);
     setPlayerButton(SP2, settings_.names[1]);
@@ -391,8 +441,9 @@ void TForm1::namesConfirmed(const QString& first, const QString& second) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Button16 && event->type() == QEvent::KeyPress)
         Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
-    else if (watched == surface_ && event->type() == QEvent::Resize)
-        layOutTopLine(game_.state().onTurn);
+    else if (watched == table_ && event->type() == QEvent::Resize)
+        surface_->move(std::max(0, (table_->width() - surface_->width()) / 2),
+                       std::max(0, (table_->height() - surface_->height()) / 2));
     return QMainWindow::eventFilter(watched, event);
 }
 

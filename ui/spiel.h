@@ -10,9 +10,9 @@
 #include <array>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QPushButton;
+class ScoreBox;
 class Stick;
 class TE;
 class TFr;
@@ -69,7 +69,8 @@ private:
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 
-    QWidget* surface_ = nullptr;
+    QWidget* table_ = nullptr;     // the blue background, filling the window
+    QWidget* surface_ = nullptr;   // the playing surface at its designed size, centred on the table
     QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
     std::array<Stick*, trelvo::stickCount> sticks_{};
     QLabel* INFO = nullptr;
@@ -79,7 +80,7 @@ private:
     QPushButton* Button17 = nullptr;
     QPushButton* SP1 = nullptr;
     QPushButton* SP2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    ScoreBox* GroupBox1 = nullptr;
     QLabel* KON1 = nullptr;
     QLabel* GC = nullptr;
     QLabel* KON2 = nullptr;
