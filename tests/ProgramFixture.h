@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -149,9 +150,20 @@ inline bool focusArrivesIn(const QWidget* window) {
     });
 }
 
+// The toolkit's German texts, installed as the program installs them.
+inline void installToolkitTranslation() {
+    static QTranslator german;
+    static const bool installed = [] {
+        loadToolkitTranslation(german);
+        return QCoreApplication::installTranslator(&german);
+    }();
+    (void)installed;
+}
+
 struct Program {
     Program() : boxes(Form1) {
         quietOffscreenPlatform();
+        installToolkitTranslation();
         setUpApplication();
         Form1.attachDialogs(&E, &Fr);
         Form1.show();

@@ -20,8 +20,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The packages every build needs.
-build_packages=(cmake make g++ qt6-base-dev)
+# The packages every build needs; qt6-translations-l10n brings the toolkit's German catalogue, which the
+# build puts into the program.
+build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
 
 # Configures and builds one preset of CMakePresets.json.
 build_preset() {

@@ -4,11 +4,21 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QTranslator>
+
+void setUpApplicationTexts() {
+    QCoreApplication::setApplicationName(QStringLiteral("Trelvo"));
+    QCoreApplication::setApplicationVersion(QLatin1String(trelvo::version));
+}
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("Trelvo"));
-    QApplication::setApplicationVersion(QLatin1String(trelvo::version));
-    QApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
+    setUpApplicationTexts();
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
     // The large sizes are left to the desktop's icon theme.
     QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
+}
+
+void loadToolkitTranslation(QTranslator& translator) {
+    if (!translator.load(QStringLiteral(":/i18n/qtbase_de.qm")))
+        qWarning("the toolkit's German catalogue is missing from the program");
 }

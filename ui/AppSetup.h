@@ -1,5 +1,14 @@
 #pragma once
 
-// What the program sets on the application before it creates its windows: the title that captions every
-// message box, the version, the desktop entry it belongs to and the icon every window carries.
+class QTranslator;
+
+// The name and version that the program's texts and the command line use; needs no window system.
+void setUpApplicationTexts();
+
+// What the program sets on the application before it creates its windows: its texts, the desktop entry
+// it belongs to and the icon every window carries.
 void setUpApplication();
+
+// The toolkit's own texts in German (context menus, standard buttons, the command-line help), from the
+// catalogue built into the program, whatever the system's language.
+void loadToolkitTranslation(QTranslator& translator);

@@ -1,12 +1,55 @@
 #include "AppSetup.h"
+#include "CommandLine.h"
 #include "Einstell.h"
 #include "Nameu.h"
 #include "spiel.h"
 
 #include <QApplication>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(qPrintable(text.endsWith(u'\n') ? text : text + u'\n'), stream);
+}
+
+// Reads the command line before any window system is touched, so that --help, --version and a refusal
+// work without a display. Returns the exit code to stop with, or -1 to play.
+int readArguments(int argc, char* argv[], QTranslator& german) {
+    QCoreApplication reader(argc, argv);
+    setUpApplicationTexts();
+    QCoreApplication::installTranslator(&german);
+    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        print(stdout, commandLine.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        print(stderr, commandLine.text);
+        return 1;
+    case CommandLine::Action::Play:
+        break;
+    }
+    if (const QString missing = missingDisplay(commandLine); !missing.isEmpty()) {
+        print(stderr, missing);
+        return 1;
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QTranslator german;
+    loadToolkitTranslation(german);
+    if (const int stop = readArguments(argc, argv, german); stop >= 0)
+        return stop;
+
     QApplication app(argc, argv);
+    QApplication::installTranslator(&german);
     setUpApplication();
 
     // Created once, in this order, and kept until the main window closes.

@@ -1,0 +1,90 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+// The toolkit's own options that take a value, and those that do not.
+constexpr std::array toolkitOptionsWithValue{"platform",        "platformpluginpath",
+                                             "platformtheme",   "plugin",
+                                             "qwindowgeometry", "geometry",
+                                             "qwindowtitle",    "title",
+                                             "qwindowicon",     "icon",
+                                             "display",         "name",
+                                             "session",         "style",
+                                             "stylesheet",      "qmljsdebugger"};
+constexpr std::array toolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+template <std::size_t N> bool oneOf(const std::array<const char*, N>& names, const QString& name) {
+    for (const char* n : names)
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+// The arguments without the toolkit's own options; `platform` tells whether -platform was among them.
+QStringList ownArguments(const QStringList& arguments, bool& platform) {
+    QStringList own{arguments.value(0)};
+    platform = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString name = argument;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueAttached = equals >= 0;
+        if (valueAttached)
+            name.truncate(equals);
+        if (argument.startsWith(u'-') && oneOf(toolkitOptionsWithValue, name)) {
+            platform = platform || name == QLatin1String("platform");
+            if (!valueAttached)
+                ++i; // its value
+        } else if (!(argument.startsWith(u'-') && oneOf(toolkitFlags, name))) {
+            own << argument;
+        }
+    }
+    return own;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Trelvo – ein Streichholzspiel: Wer das letzte Streichholz nimmt, verliert."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QString program = QCoreApplication::applicationName().toLower();
+    const QString hint = QStringLiteral(" Mehr mit „%1 --help“.").arg(program);
+    if (!parser.parse(ownArguments(arguments, result.toolkitPlatform))) {
+        result.action = CommandLine::Action::Refuse;
+        result.text = program + QStringLiteral(": ") + parser.errorText() + hint;
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        result.action = CommandLine::Action::Help;
+        result.text = parser.helpText();
+    } else if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+        result.text = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.action = CommandLine::Action::Refuse;
+        result.text = QStringLiteral("%1: unerwartetes Argument „%2“.")
+                          .arg(program, parser.positionalArguments().first()) +
+                      hint;
+    }
+    return result;
+}
+
+QString missingDisplay(const CommandLine& commandLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return {};
+    if (commandLine.toolkitPlatform)
+        return {};
+    return QStringLiteral("%1: keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                          "gesetzt); das Spiel braucht eine Desktop-Sitzung.")
+        .arg(QCoreApplication::applicationName().toLower());
+}
