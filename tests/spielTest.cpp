@@ -41,6 +41,7 @@ private slots:
     void menuShortcutsAndMnemonics();
     void wholeGameFromTheKeyboardAlone();
     void wholeGameFromTheKeyboardAlone_data();
+    void aboutBoxOpensTheLicenceAndTheToolkitsBox();
     void scoreLinesSitInsideTheScoreBox();
     void scoreLinesSitInsideTheScoreBox_data();
     void messageBoxShowsItsCaptionAndCentresItsText();
@@ -681,6 +682,29 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     QVERIFY(Program::tabTo(p.in("Button17")));
     Program::key(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void spielTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
+    Program p;
+    p.boxes.answering = false;
+    QString licence, qtTitle;
+    whenModal("UeberTrelvo", [&](QWidget* about) {
+        whenModal("Lizenz", [&](QWidget* shown) {
+            licence = shown->findChild<QLabel*>("text")->text();
+            static_cast<QDialog*>(shown)->reject();
+        });
+        about->findChild<QPushButton*>("Lizenz")->click();
+        whenModal("", [&](QWidget* box) { // the toolkit's own about box
+            qtTitle = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        about->findChild<QPushButton*>("UeberQt")->click();
+        static_cast<QDialog*>(about)->reject();
+    });
+    p.action("UeberTrelvo1")->trigger();
+    QVERIFY(licence.contains("Permission is hereby granted"));
+    QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void spielTest::scoreLinesSitInsideTheScoreBox_data() {

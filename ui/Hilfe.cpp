@@ -5,9 +5,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -24,7 +28,11 @@ der beiden Spieler eingeben. Dort stellen Sie auch die Zahl der Streichhölzer e
 <p>Wer beginnt, wählen Sie unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
 eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück.</p>)";
 
-void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html) {
+// Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
+using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
+
+void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html,
+              const MoreButtons& more = {}) {
     QDialog dialog(parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
@@ -42,6 +50,8 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (more)
+        more(dialog, *buttons);
     layout->addWidget(buttons);
     look::keepOnScreen(&dialog);
     dialog.exec();
@@ -56,12 +66,29 @@ void showRules(QWidget* parent) {
 }
 
 void showAbout(QWidget* parent) {
-    const QString html =
-        QStringLiteral("<h3>Trelvo</h3><p>Version %1</p>"
-                       "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte Streichholz "
-                       "nimmt, verliert.</p><p>Lizenz: MIT</p>")
-            .arg(QLatin1String(trelvo::version));
-    showText(parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html);
+    const QString html = QStringLiteral("<h3>Trelvo %1</h3>"
+                                        "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte "
+                                        "Streichholz nimmt, verliert.</p>"
+                                        "<p>Freie Software unter der MIT-Lizenz.</p>")
+                             .arg(QLatin1String(trelvo::version));
+    showText(
+        parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html,
+        [](QDialog& dialog, QDialogButtonBox& buttons) {
+            QPushButton* licence = buttons.addButton(QStringLiteral("&Lizenz"), QDialogButtonBox::HelpRole);
+            licence->setObjectName(QStringLiteral("Lizenz"));
+            QObject::connect(licence, &QPushButton::clicked, &dialog, [&dialog] { showLicence(&dialog); });
+            QPushButton* qt = buttons.addButton(QStringLiteral("Über &Qt"), QDialogButtonBox::HelpRole);
+            qt->setObjectName(QStringLiteral("UeberQt"));
+            QObject::connect(qt, &QPushButton::clicked, &dialog,
+                             [&dialog] { QMessageBox::aboutQt(&dialog); });
+        });
+}
+
+void showLicence(QWidget* parent) {
+    QFile file(QStringLiteral(":/text/LICENSE"));
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"),
+             QStringLiteral("<pre>%1</pre>").arg(text.toHtmlEscaped()));
 }
 
 } // namespace Hilfe

@@ -6,6 +6,8 @@ class QWidget;
 namespace Hilfe {
 
 void showRules(QWidget* parent);
+// The version, what the game is, and buttons for the whole licence and the toolkit's about box.
 void showAbout(QWidget* parent);
+void showLicence(QWidget* parent);
 
 } // namespace Hilfe
