@@ -9,7 +9,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trelvo share/man/man6/trelvo.6 share/applications/de.trelvo.Trelvo.desktop share/metainfo/de.trelvo.Trelvo.metainfo.xml \
+for file in bin/trelvo share/man/man6/trelvo.6.gz share/doc/trelvo/copyright share/doc/trelvo/changelog.Debian.gz \
+    share/applications/de.trelvo.Trelvo.desktop share/metainfo/de.trelvo.Trelvo.metainfo.xml \
     share/icons/hicolor/scalable/apps/de.trelvo.Trelvo.svg; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; status=1; }
 done
@@ -30,9 +31,10 @@ echo "$out"
 if grep -qE '^(E|W):' <<<"$out"; then status=1; fi
 
 # The manual page: groff finds nothing to warn of, and man-db reads its name line.
-out=$(groff -man -ww -z "$prefix/share/man/man6/trelvo.6" 2>&1) || status=1
+page=$prefix/share/man/man6/trelvo.6.gz
+out=$(zcat "$page" | groff -man -ww -z 2>&1) || status=1
 [ -z "$out" ] || { echo "groff: $out"; status=1; }
-out=$(lexgrog "$prefix/share/man/man6/trelvo.6" 2>&1) || { echo "lexgrog: $out"; status=1; }
+out=$(lexgrog "$page" 2>&1) || { echo "lexgrog: $out"; status=1; }
 MANPATH="$prefix/share/man" man -w trelvo >/dev/null 2>&1 || { echo "man does not find trelvo"; status=1; }
 
 exit $status
