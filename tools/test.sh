@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game with its tests and runs every test headless: once in the dev build, then again under
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package twice,
+# checks it with lintian and compares the two.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
@@ -11,3 +12,5 @@ for preset in dev asan; do
     build_preset "$preset"
     ctest --preset "$preset"
 done
+echo "== the Debian package, built twice"
+"$repo_root/tools/reproducible.sh"
