@@ -84,7 +84,7 @@ QString missingDisplay(const CommandLine& commandLine) {
             return {};
     if (commandLine.toolkitPlatform)
         return {};
-    return QStringLiteral("%1: keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-                          "gesetzt); das Spiel braucht eine Desktop-Sitzung.")
-        .arg(QCoreApplication::applicationName().toLower());
+    return QStringLiteral(
+        "trelvo: keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+        "gesetzt); das Spiel braucht eine Desktop-Sitzung.");
 }

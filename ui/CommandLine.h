@@ -8,8 +8,8 @@
 struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
-    QString text;         // what to print: the help, the version, or the one line that refuses
-    bool toolkitPlatform; // a -platform option names the window system to use
+    QString text;                 // what to print: the help, the version, or the one line that refuses
+    bool toolkitPlatform = false; // a -platform option names the window system to use
 };
 
 // Reads `arguments` (the program's name first). Needs an application object for its texts, and no
@@ -18,4 +18,5 @@ CommandLine readCommandLine(const QStringList& arguments);
 
 // The line that says there is no window system to show the game on, or an empty text when there is one:
 // a display named in the environment, or a platform named on the command line or in QT_QPA_PLATFORM.
+// Needs no application object.
 QString missingDisplay(const CommandLine& commandLine);

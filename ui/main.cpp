@@ -16,8 +16,15 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 // Reads the command line before any window system is touched, so that --help, --version and a refusal
-// work without a display. Returns the exit code to stop with, or -1 to play.
+// work without a display. Returns the exit code to stop with, or -1 to play. With no arguments, as from
+// the desktop's menu, there is nothing to read and no application object is made for it.
 int readArguments(int argc, char* argv[], QTranslator& german) {
+    if (argc <= 1) {
+        const QString missing = missingDisplay(CommandLine{});
+        if (!missing.isEmpty())
+            print(stderr, missing);
+        return missing.isEmpty() ? -1 : 1;
+    }
     QCoreApplication reader(argc, argv);
     setUpApplicationTexts();
     QCoreApplication::installTranslator(&german);
