@@ -8,7 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 
 runs=${1:-15}
 ensure_packages "${build_packages[@]}" xvfb libxcb1-dev
-cmake -S "$repo_root" --preset release -DTRELVO_BUILD_TESTS=OFF >/dev/null
+cd "$repo_root"
+cmake --preset release -DTRELVO_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset release --target trelvo trelvoBare mapwatch >/dev/null
 bin=$repo_root/build/release
 

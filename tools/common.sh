@@ -28,6 +28,6 @@ build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
 build_preset() {
     local preset=$1
     shift
-    cmake -S "$repo_root" --preset "$preset" "$@" >/dev/null
-    cmake --build --preset "$preset"
+    # Presets are looked up in the current folder's CMakePresets.json.
+    (cd "$repo_root" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset")
 }

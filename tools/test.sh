@@ -7,6 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
     weston qt6-wayland
 export QT_QPA_PLATFORM=offscreen
+cd "$repo_root"
 for preset in dev asan; do
     echo "== tests in the $preset build"
     build_preset "$preset"
