@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up against the toolkit's floor: starts the game and a bare Qt Widgets window of the same controls
-# under Xvfb, alternately, and prints the median time from exec to the main window mapped, the median
-# resident memory once it is shown, and the ratios game / bare.
+# under Xvfb, alternately, in three rounds, and prints for each round the median time from exec to the main
+# window mapped, the median resident memory once it is shown, and the ratios game / bare; then the median
+# of the three rounds' ratios.
 #
-#   bench/startup.sh [RUNS]    (default 15 runs of each, after 3 warm-up runs of each)
+#   bench/startup.sh [RUNS]    (default 15 runs of each per round, after 3 warm-up runs of each)
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 
 runs=${1:-15}
@@ -24,18 +25,28 @@ bare=$bin/bench/trelvoBare
 watch() { "$bin/bench/mapwatch" 400 "$1" 2>/dev/null; }
 for _ in 1 2 3; do watch "$game" >/dev/null; watch "$bare" >/dev/null; done
 
-results=$(mktemp)
-for ((i = 0; i < runs; i++)); do
-    echo "game $(watch "$game")" >>"$results"
-    echo "bare $(watch "$bare")" >>"$results"
-done
+median_of() { sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 
-median() { grep "^$1 " "$results" | awk -v c="$2" '{print $c}' | sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-game_ms=$(median game 2); bare_ms=$(median bare 2)
-game_kb=$(median game 3); bare_kb=$(median bare 3)
-rm -f "$results"
-printf 'runs of each: %d\n' "$runs"
-printf 'start to mapped, median: game %.1f ms, bare %.1f ms, ratio %.3f\n' "$game_ms" "$bare_ms" \
-    "$(awk -v a="$game_ms" -v b="$bare_ms" 'BEGIN {print a / b}')"
-printf 'resident memory, median: game %d KiB, bare %d KiB, ratio %.3f\n' "$game_kb" "$bare_kb" \
-    "$(awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {print a / b}')"
+# Three rounds of RUNS starts of each, alternating; each round's medians, then the median of the rounds.
+time_ratios=()
+memory_ratios=()
+results=$(mktemp)
+trap 'kill $xvfb_pid 2>/dev/null; rm -f "$results"' EXIT
+for round in 1 2 3; do
+    : >"$results"
+    for ((i = 0; i < runs; i++)); do
+        echo "game $(watch "$game")" >>"$results"
+        echo "bare $(watch "$bare")" >>"$results"
+    done
+    median() { grep "^$1 " "$results" | awk -v c="$2" '{print $c}' | median_of; }
+    game_ms=$(median game 2); bare_ms=$(median bare 2)
+    game_kb=$(median game 3); bare_kb=$(median bare 3)
+    time_ratios+=("$(ratio "$game_ms" "$bare_ms")")
+    memory_ratios+=("$(ratio "$game_kb" "$bare_kb")")
+    printf 'round %d, %d runs of each: start to mapped game %.1f ms, bare %.1f ms, ratio %s; ' "$round" "$runs" \
+        "$game_ms" "$bare_ms" "${time_ratios[-1]}"
+    printf 'memory game %d KiB, bare %d KiB, ratio %s\n' "$game_kb" "$bare_kb" "${memory_ratios[-1]}"
+done
+printf 'median of the three rounds: time ratio %s, memory ratio %s\n' \
+    "$(printf '%s\n' "${time_ratios[@]}" | median_of)" "$(printf '%s\n' "${memory_ratios[@]}" | median_of)"
