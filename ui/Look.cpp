@@ -90,12 +90,15 @@ QFont charHeight(int pixels) {
 }
 
 QFont cellHeight(int pixels) {
-    // Measured once at the requested size and scaled: the line height grows in proportion to the size.
+    // The line height grows in proportion to the size, so it is measured once, on the windows' own font,
+    // which is loaded anyway: measuring at each requested size would load a face of that size only to
+    // throw it away.
+    static const qreal linePerPixel = [] {
+        constexpr int measured = 11;
+        return QFontMetricsF(charHeight(measured)).height() / measured;
+    }();
     QFont font = family();
-    font.setPixelSize(pixels);
-    const qreal line = QFontMetricsF(font).height();
-    if (line > pixels)
-        font.setPixelSize(std::max(1, int(pixels * pixels / line)));
+    font.setPixelSize(linePerPixel > 1 ? std::max(1, int(pixels / linePerPixel)) : pixels);
     return font;
 }
 
