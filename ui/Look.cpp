@@ -129,7 +129,7 @@ public:
         return out;
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size().scaled(size, Qt::KeepAspectRatio);
+        return pixmap(size, mode, state).size(); // never larger than asked, never scaled up
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         QPixmap picture = drawn(fitting(std::max(size.width(), size.height())));

@@ -15,5 +15,4 @@ struct Settings {
     std::array<QString, 2> names{QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
     bool named = false; // the names dialog was confirmed: the score lines carry the names
 
-    bool operator==(const Settings&) const = default;
 };

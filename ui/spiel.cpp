@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
