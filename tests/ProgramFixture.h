@@ -165,6 +165,7 @@ struct Program {
         quietOffscreenPlatform();
         installToolkitTranslation();
         setUpApplication();
+        setUpApplicationIcon();
         Form1.attachDialogs(&E, &Fr);
         Form1.show();
         if (!QTest::qWaitForWindowExposed(&Form1))

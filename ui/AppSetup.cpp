@@ -14,6 +14,9 @@ void setUpApplicationTexts() {
 void setUpApplication() {
     setUpApplicationTexts();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
+}
+
+void setUpApplicationIcon() {
     // The large sizes are left to the desktop's icon theme.
     QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
 }

@@ -5,9 +5,12 @@ class QTranslator;
 // The name and version that the program's texts and the command line use; needs no window system.
 void setUpApplicationTexts();
 
-// What the program sets on the application before it creates its windows: its texts, the desktop entry
-// it belongs to and the icon every window carries.
+// What the program sets on the application before it creates its windows: its texts and the desktop
+// entry it belongs to.
 void setUpApplication();
+
+// The icon every window carries, those made before the call included.
+void setUpApplicationIcon();
 
 // The toolkit's own texts in German (context menus, standard buttons, the command-line help), from the
 // catalogue built into the program, whatever the system's language.

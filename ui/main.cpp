@@ -5,9 +5,11 @@
 #include "spiel.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,10 +63,17 @@ int main(int argc, char* argv[]) {
 
     // Created once, in this order, and kept until the main window closes.
     TForm1 Form1;
-    TE E(&Form1);
-    TFr Fr(&Form1);
-    Form1.attachDialogs(&E, &Fr);
-
+    std::optional<TE> E;
+    std::optional<TFr> Fr;
     Form1.show();
+    // The first sight of the window needs neither the dialogs nor the icon. They are made at the loop's
+    // first turn, after the window has been handed to the window system and while it maps and decorates
+    // it, and before any input can reach the window.
+    QTimer::singleShot(0, &Form1, [&] {
+        setUpApplicationIcon();
+        E.emplace(&Form1);
+        Fr.emplace(&Form1);
+        Form1.attachDialogs(&*E, &*Fr);
+    });
     return QApplication::exec();
 }
