@@ -112,6 +112,11 @@ void spielTest::startsAsDesigned() {
     QCOMPARE(p.in("GroupBox1")->geometry(), QRect(8, 152, 113, 81));
     QCOMPARE(p.in("INFO")->pos(), QPoint(88, 8));
     QVERIFY(p.in("Label4")->x() >= 192);
+    // One line of one font, no higher than designed.
+    QCOMPARE(p.in("Label4")->font(), p.in("INFO")->font());
+    QCOMPARE(p.in("Label4")->y(), p.in("INFO")->y());
+    QVERIFY(p.in("INFO")->height() <= 29);
+    QVERIFY(p.in("Label4")->height() <= 29);
 
     const QStringList items{"&Neues Spiel", "&Weiter", "&Computer", "", "&Ende"};
     QStringList shown;

@@ -149,10 +149,12 @@ void TForm1::buildSurface() {
     surface_ = new QWidget(table_);
     surface_->setObjectName(controls::window::surface);
 
-    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, look::cellHeight(29));
+    // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
+    // layout gives both of them.
+    const QFont topLine = look::cellHeight(29);
+    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, topLine);
     look::setTextColor(INFO, look::labelRed);
-    Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), {192, 8},
-                       look::cellHeight(30));
+    Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), {192, 8}, topLine);
     look::setTextColor(Label4, look::labelRed);
     Schummel = makeLabel(surface_, controls::window::Schummel, QString(), {339, 16});
     Schummel->resize(53, 13);
