@@ -5,10 +5,6 @@
 #include "spiel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <cstdio>
-static QElapsedTimer T; static void mark(const char*n){std::fprintf(stderr,"%s %lld\n",n,(long long)T.nsecsElapsed()/1000);}
 #include <QTimer>
 #include <QTranslator>
 
@@ -56,14 +52,12 @@ int readArguments(int argc, char* argv[], QTranslator& german) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    T.start();
     QTranslator german;
     loadToolkitTranslation(german);
     if (const int stop = readArguments(argc, argv, german); stop >= 0)
         return stop;
 
     QApplication app(argc, argv);
-    mark("app");
     QApplication::installTranslator(&german);
     setUpApplication();
 
@@ -71,10 +65,7 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     std::optional<TE> E;
     std::optional<TFr> Fr;
-    mark("form");
     Form1.show();
-    mark("show");
-    QTimer::singleShot(0,[]{mark("loop");});
     // The first sight of the window needs neither the dialogs nor the icon. They are made at the loop's
     // first turn, after the window has been handed to the window system and while it maps and decorates
     // it, and before any input can reach the window.
