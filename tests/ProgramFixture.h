@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -90,6 +92,20 @@ inline std::vector<int> sticksUpTo(int n) {
     return out;
 }
 
+// The releases of keys that Program::key has pressed, still to be sent.
+inline std::vector<std::function<void()>>& pendingReleases() {
+    static std::vector<std::function<void()>> releases;
+    return releases;
+}
+
+inline void releasePendingKeys() {
+    while (!pendingReleases().empty()) {
+        const std::function<void()> release = std::move(pendingReleases().front());
+        pendingReleases().erase(pendingReleases().begin());
+        release();
+    }
+}
+
 // The waits of whenModal still pending; a test's Program ends them, so that none outlives its test.
 inline QObject& pendingModalWaits() {
     static QObject owner;
@@ -110,6 +126,7 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
             poll->stop();
             poll->deleteLater();
             *answered = true;
+            releasePendingKeys(); // the key that opened it has been let go
             action(modal);
         } else if (waited.hasExpired(5000)) {
             poll->stop();
@@ -160,6 +177,56 @@ inline void installToolkitTranslation() {
     (void)installed;
 }
 
+// Key events as the window system gives them: to the window that has the focus, each with a time stamp
+// of its own, so that the application sees them as it sees real ones.
+class Keyboard {
+public:
+    // How the repeats of a held key come: marked as repeats by the toolkit; as X11 often sends them, a
+    // release and a press of one time stamp, unmarked; or as presses without releases.
+    enum class Repeats { Marked, UnmarkedPairs, PressesOnly };
+
+    void press(Qt::Key key) { send(QEvent::KeyPress, key, false); }
+    // The unmarked press that X11 sends with the release just sent, when the key is still held.
+    void pressAgain(Qt::Key key) { send(QEvent::KeyPress, key, false, false); }
+    void release(Qt::Key key) { send(QEvent::KeyRelease, key, false); }
+    void repeat(Qt::Key key, Repeats how, int times) {
+        for (int i = 0; i < times; ++i) {
+            time_ += 40;
+            if (how != Repeats::PressesOnly)
+                send(QEvent::KeyRelease, key, how == Repeats::Marked, false);
+            send(QEvent::KeyPress, key, how == Repeats::Marked, false);
+        }
+    }
+    // A key held down past the repeat delay: its first press, `times` repeats and its release.
+    void hold(Qt::Key key, Repeats how, int times = 4) {
+        press(key);
+        repeat(key, how, times);
+        release(key);
+    }
+
+private:
+    void send(QEvent::Type type, Qt::Key key, bool autoRepeat, bool later = true) {
+        if (later)
+            time_ += 100;
+        QWindow* window = QGuiApplication::focusWindow();
+        if (!window && QApplication::activeWindow())
+            window = QApplication::activeWindow()->windowHandle();
+        if (!window) {
+            qWarning("no window has the focus for a key");
+            return;
+        }
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                               : QString();
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        event.setTimestamp(time_);
+        QApplication::sendEvent(window, &event);
+    }
+
+    quint64 time_ = 1000;
+};
+Q_DECLARE_METATYPE(Keyboard::Repeats)
+
 struct Program {
     Program() : boxes(Form1) {
         quietOffscreenPlatform();
@@ -190,11 +257,25 @@ struct Program {
         QTest::mouseClick(in<QAbstractButton>(button), Qt::LeftButton);
     }
     void take(int number) const { QTest::mouseClick(stick(number), Qt::LeftButton); }
-    // A key as the player types it: to whatever has the focus, through the shortcuts first.
+    // A key as the player types it: to whatever has the focus, through the shortcuts first. The release
+    // comes from the event loop, as the window system's does: where the press opens a modal dialog, the
+    // key is let go while the dialog is up, before it is answered, and a key there is a press of its own.
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (!QApplication::focusWidget()) // a window is still being activated
             (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; });
-        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        releasePendingKeys();
+        QTest::qSleep(1); // a press of the same millisecond as the last release would be its repeat
+        QPointer<QWindow> pressed = QGuiApplication::focusWindow();
+        pendingReleases().push_back([key, modifiers, pressed] {
+            QWindow* focused = QGuiApplication::focusWindow();
+            if (focused || pressed)
+                QTest::keyRelease(focused ? focused : pressed.data(), key, modifiers);
+            else
+                QTest::keyRelease(static_cast<QWidget*>(nullptr), key, modifiers);
+        });
+        QTimer::singleShot(0, qApp, releasePendingKeys);
+        QTest::keyPress(static_cast<QWidget*>(nullptr), key, modifiers);
+        releasePendingKeys();
     }
     // Presses Tab until `target` has the focus; false if it never comes.
     static bool tabTo(const QWidget* target) {

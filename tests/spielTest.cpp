@@ -71,21 +71,6 @@ void doubleClick(QWidget* target) {
     QTest::mouseDClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
 }
 
-// A key held down on the focused control: the first press, the platform's repeats, one release.
-void holdKey(Qt::Key key, const QString& text) {
-    QWidget* target = QApplication::focusWidget();
-    QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier, text, false);
-    QApplication::sendEvent(target, &first);
-    for (int i = 0; i < 4; ++i) {
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
-        QApplication::sendEvent(target, &up);
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-        QApplication::sendEvent(target, &down);
-    }
-    QKeyEvent last(QEvent::KeyRelease, key, Qt::NoModifier, text, false);
-    QApplication::sendEvent(target, &last);
-}
-
 } // namespace
 
 void spielTest::startsAsDesigned() {
@@ -567,15 +552,25 @@ void spielTest::aClosingBoxGivesTheFocusBack() {
 void spielTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("gesture");
-    for (const char* button : {"Button16", "SP2"})
-        for (const char* gesture : {"double-click", "held Enter", "held Space"})
-            QTest::addRow("%s, %s", button, gesture) << button << gesture;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Keyboard::Repeats>("repeats");
+    for (const char* button : {"Button16", "SP2"}) {
+        QTest::addRow("%s, double-click", button) << button << "double-click" << 0 << Keyboard::Repeats{};
+        for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
+            for (auto [kind, repeats] : {std::pair{"marked", Keyboard::Repeats::Marked},
+                                         {"unmarked", Keyboard::Repeats::UnmarkedPairs},
+                                         {"presses only", Keyboard::Repeats::PressesOnly}})
+                QTest::addRow("%s, held %s, %s repeats", button, name, kind)
+                    << button << "held" << int(key) << repeats;
+    }
 }
 
 // One press closes the turn; a second would be an empty turn and cost the row.
 void spielTest::aDoubleClickOrAHeldKeyPressesOnce() {
     QFETCH(QString, button);
     QFETCH(QString, gesture);
+    QFETCH(int, key);
+    QFETCH(Keyboard::Repeats, repeats);
     Program p;
     if (button != "Button16")
         enterTwoPlayerMode(p);
@@ -585,8 +580,7 @@ void spielTest::aDoubleClickOrAHeldKeyPressesOnce() {
         doubleClick(target);
     } else {
         target->setFocus();
-        holdKey(gesture == "held Enter" ? Qt::Key_Return : Qt::Key_Space,
-                gesture == "held Enter" ? QStringLiteral("\r") : QStringLiteral(" "));
+        Keyboard().hold(Qt::Key(key), repeats);
     }
     QVERIFY(p.boxes.seen.empty());
     const trelvo::State& s = p.Form1.game().state();

@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "KeyGate.h"
 #include "Look.h"
 #include "Version.h"
 
@@ -14,6 +15,8 @@ void setUpApplicationTexts() {
 void setUpApplication() {
     setUpApplicationTexts();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
+    if (!qApp->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new KeyGate(qApp));
 }
 
 void setUpApplicationIcon() {

@@ -5,8 +5,8 @@ class QTranslator;
 // The name and version that the program's texts and the command line use; needs no window system.
 void setUpApplicationTexts();
 
-// What the program sets on the application before it creates its windows: its texts and the desktop
-// entry it belongs to.
+// What the program sets on the application before it creates its windows: its texts, the desktop entry
+// it belongs to, and the gate that lets a held key press once. Calling it again adds nothing.
 void setUpApplication();
 
 // The icon every window carries, those made before the call included.

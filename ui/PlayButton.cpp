@@ -1,11 +1,7 @@
 #include "PlayButton.h"
 
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-
-bool pressesButton(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
-}
 
 PlayButton::PlayButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setAutoDefault(true); // a focused button answers Enter itself
@@ -15,14 +11,6 @@ PlayButton::PlayButton(const QString& text, QWidget* parent) : QPushButton(text,
 // release that follows finds the button up and does nothing.
 void PlayButton::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-}
-
-void PlayButton::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat() && pressesButton(event->key())) {
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 // The style's focus frame is a faint line; a black frame inside the light face has a contrast far above

@@ -451,7 +451,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // Enter where no push button has the focus presses the Computer button, as a dialog's default button.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat() && Button16->isVisible() && Button16->isEnabled()) {
+    if (enter && Button16->isVisible() && Button16->isEnabled()) {
         Button16->click();
         return;
     }

@@ -1,0 +1,121 @@
+// A held key presses once: on every button that closes a turn or lays a row, on the window's own Enter,
+// and never again on a message box that its press opened, nor on the window once that box has closed.
+
+#include "ProgramFixture.h"
+
+#include <QSignalSpy>
+
+using Repeats = Keyboard::Repeats;
+
+class KeyGateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aHeldKeyPressesTheFocusedButtonOnce_data() {
+        QTest::addColumn<QString>("button"); // focused, or "surface": the focus left on the window
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("key");
+        const std::pair<const char*, Qt::Key> keys[] = {
+            {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        for (auto [name, key] : keys) {
+            QTest::addRow("Computer, %s", name) << "Button16" << false << int(key);
+            QTest::addRow("Weiter, %s", name) << "Button17" << false << int(key);
+            QTest::addRow("Weiter of two players, %s", name) << "Button17" << true << int(key);
+            QTest::addRow("SP1, %s", name) << "SP1" << true << int(key);
+            QTest::addRow("SP2, %s", name) << "SP2" << true << int(key);
+        }
+        QTest::addRow("the window's Enter, Return") << "surface" << false << int(Qt::Key_Return);
+        QTest::addRow("the window's Enter, keypad Enter") << "surface" << false << int(Qt::Key_Enter);
+    }
+
+    void aHeldKeyPressesTheFocusedButtonOnce() {
+        QFETCH(QString, button);
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, key);
+        Program p;
+        if (twoPlayers) {
+            p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
+            QVERIFY(focusArrivesIn(&p.Form1));
+        }
+        Keyboard keyboard;
+        if (button == "surface") {
+            keyboard.hold(Qt::Key_Space, Repeats::UnmarkedPairs); // stick 1 goes; the focus stays
+            QVERIFY(p.stick(1)->isHidden());
+        } else {
+            p.take(15);
+            p.in(button.toLatin1())->setFocus();
+        }
+        auto* pressed = p.in<QPushButton>(button == "surface" ? "Button16" : button.toLatin1());
+        QSignalSpy presses(pressed, &QAbstractButton::clicked);
+        keyboard.hold(Qt::Key(key), Repeats::UnmarkedPairs, 10);
+        QCOMPARE(presses.count(), 1);
+        QVERIFY(p.boxes.seen.empty());
+        keyboard.hold(Qt::Key(key), Repeats::UnmarkedPairs); // after the release, a press of its own
+        QCOMPARE(presses.count(), 2);
+    }
+
+    // Return held on Computer with nothing taken: the box it opens stays up under the repeats and the
+    // release, and answers only a new press.
+    void aKeyStillHeldDoesNotAnswerTheBoxItOpened_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Repeats>("repeats");
+        QTest::newRow("Return, unmarked") << int(Qt::Key_Return) << Repeats::UnmarkedPairs;
+        QTest::newRow("Return, marked") << int(Qt::Key_Return) << Repeats::Marked;
+        // A button presses on the release of Space: at the first repeat, while the key is still held.
+        QTest::newRow("Space, unmarked") << int(Qt::Key_Space) << Repeats::UnmarkedPairs;
+    }
+
+    void aKeyStillHeldDoesNotAnswerTheBoxItOpened() {
+        QFETCH(int, key);
+        QFETCH(Repeats, repeats);
+        const auto held = Qt::Key(key);
+        Program p;
+        p.boxes.answering = false;
+        p.in("Button16")->setFocus();
+        Keyboard keyboard;
+        bool stayedUp = false;
+        whenModal("", [&](QWidget* box) {
+            if (held == Qt::Key_Space)
+                keyboard.pressAgain(held);
+            keyboard.repeat(held, repeats, 10);
+            keyboard.release(held);
+            QTest::qWait(20);
+            stayedUp = QApplication::activeModalWidget() == box && box->isVisible();
+            QTest::keyClick(box, Qt::Key_Return); // a new press answers it
+        });
+        keyboard.press(held);
+        if (held == Qt::Key_Space)
+            keyboard.release(held);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(stayedUp);
+        QCOMPARE(p.Form1.game().state().remaining, 15);
+        QCOMPARE(p.Form1.game().state().turnStart, 15);
+    }
+
+    // The box is answered with the mouse while Return is still held: its repeats then come to the main
+    // window, which must not close another turn with them.
+    void aKeyHeldThroughABoxDoesNotActOnTheWindowAfterIt() {
+        Program p;
+        p.boxes.answering = false;
+        QWidget* computer = p.in("Button16");
+        computer->setFocus();
+        QSignalSpy presses(static_cast<QPushButton*>(computer), &QAbstractButton::clicked);
+        Keyboard keyboard;
+        whenModal("", [&](QWidget* box) {
+            keyboard.repeat(Qt::Key_Return, Repeats::UnmarkedPairs, 3);
+            QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        keyboard.press(Qt::Key_Return); // nothing taken: "Geschummelt"
+        QVERIFY(!QApplication::activeModalWidget());
+        p.Form1.activateWindow();
+        QVERIFY(focusArrivesIn(&p.Form1));
+        p.take(15);
+        keyboard.repeat(Qt::Key_Return, Repeats::UnmarkedPairs, 5);
+        keyboard.release(Qt::Key_Return);
+        QCOMPARE(presses.count(), 1);
+        QCOMPARE(p.Form1.game().state().remaining, 14); // the turn after the box is still open
+    }
+};
+
+QTEST_MAIN(KeyGateTest)
+#include "KeyGateTest.moc"
