@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "Look.h"
+#include "Placement.h"
 #include "StickCountBox.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setFont(look::charHeight(8));
     setFixedSize(255, 189);
     move(261, 146);
-    look::keepOnScreen(this);
+    placement::keepOnScreen(this);
 
     auto* label = new QLabel(QStringLiteral("Streichhölzer:"), this);
     label->setObjectName(controls::settings::Label2);

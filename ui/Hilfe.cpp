@@ -1,6 +1,7 @@
 #include "Hilfe.h"
 
 #include "Look.h"
+#include "Placement.h"
 #include "Version.h"
 
 #include <QDialog>
@@ -53,7 +54,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     if (more)
         more(dialog, *buttons);
     layout->addWidget(buttons);
-    look::keepOnScreen(&dialog);
+    placement::keepOnScreen(&dialog);
     dialog.exec();
 }
 

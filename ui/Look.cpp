@@ -31,57 +31,8 @@ QFont family() {
     return font;
 }
 
-// How far a span from `start` to `end` must move to lie within `low` to `high`; the start wins where it
-// cannot lie within at all.
-int shiftInto(int start, int end, int low, int high) {
-    if (end > high)
-        return std::max(high - end, low - start);
-    return start < low ? low - start : 0;
-}
-
-// The frame a window manager puts round the window. Before the window is first mapped nobody knows it
-// yet, and the style's title bar height with a thin border stands in for it.
-QMargins frameOf(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    if (handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return {};
-    const int border = 4;
-    return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
-}
-
-// Moves the window's frame just as far as it takes to lie wholly in the screen's available area.
-void moveOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect outer(window->pos(), window->size().grownBy(frameOf(window)));
-    const QPoint shift(shiftInto(outer.left(), outer.right(), area.left(), area.right()),
-                       shiftInto(outer.top(), outer.bottom(), area.top(), area.bottom()));
-    if (!shift.isNull())
-        window->move(window->pos() + shift);
-}
-
-// Places the window each time it is shown, before the window system maps it.
-class OnScreen : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            moveOnScreen(static_cast<QWidget*>(watched));
-        return false;
-    }
-};
-
 } // namespace
 
-void keepOnScreen(QWidget* window) {
-    window->installEventFilter(new OnScreen(window));
-}
 
 QFont charHeight(int pixels) {
     QFont font = family();

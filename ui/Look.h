@@ -29,10 +29,6 @@ void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
 
-// Every time `window` is shown it keeps its own place where that fits the screen's available area, and is
-// moved just as far as needed to lie wholly inside it where it does not.
-void keepOnScreen(QWidget* window);
-
 // One of the project's pictures ("trelvo", "computer", ...) at the given sizes it was drawn in
 // (":/pictures/<name>-<size>.png"). Nothing is read until the icon is first painted.
 QIcon picture(const QString& name, std::initializer_list<int> sizes);

@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "Look.h"
+#include "Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,7 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
     setFont(look::charHeight(11));
     setFixedSize(306, 175);
     move(216, 135);
-    look::keepOnScreen(this);
+    placement::keepOnScreen(this);
 
     QLabel* label1 = makeLabel(this, controls::names::Label1, QStringLiteral("Spieler 1:"), {72, 40});
     QLabel* label2 = makeLabel(this, controls::names::Label2, QStringLiteral("Spieler 2:"), {72, 64});

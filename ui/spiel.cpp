@@ -1,9 +1,11 @@
 #include "spiel.h"
 
 #include "ControlNames.h"
+#include "GameMessage.h"
 #include "Einstell.h"
 #include "Hilfe.h"
 #include "Look.h"
+#include "Placement.h"
 #include "Nameu.h"
 #include "PlayButton.h"
 #include "ScoreBox.h"
@@ -12,15 +14,11 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <optional>
 
@@ -65,49 +63,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-// A message of the game: the program's title as caption, the text centred above one centred OK button,
-// wide enough for a window manager to show the whole caption, and centred on the screen.
-class GameMessage : public QMessageBox {
-public:
-    GameMessage(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent) {
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setAlignment(Qt::AlignCenter);
-            label->setMinimumWidth(14 * fontMetrics().height());
-        }
-        if (auto* buttons = findChild<QDialogButtonBox*>())
-            buttons->setCenterButtons(true);
-    }
-
-protected:
-    // The box takes its size as it is shown. Its text stands right of the (empty) icon column; a blank
-    // margin as wide on its right, and the text as much wider, bring it over the centred button.
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            label && label->contentsMargins().isNull()) {
-            const int offCentre = label->x() - (width() - label->geometry().right() - 1);
-            if (offCentre > 0) {
-                label->setContentsMargins(0, 0, offCentre, 0);
-                label->setMinimumWidth(label->minimumWidth() + offCentre);
-            }
-        }
-        centreOnScreen();
-    }
-
-    void resizeEvent(QResizeEvent* event) override {
-        QMessageBox::resizeEvent(event);
-        if (isVisible())
-            centreOnScreen();
-    }
-
-private:
-    void centreOnScreen() {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-};
-
 // A control that the Tab key can move the focus to.
 bool takesTabFocus(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -123,7 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
     move(windowPlace);
-    look::keepOnScreen(this);
+    placement::keepOnScreen(this);
     redraw(game_.state());
     sticks_[0]->setFocus();
 }

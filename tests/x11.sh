@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a window test as an X11 client under a virtual X server of its own (Xvfb) with the openbox window
+# manager, so that placement, activation and the keyboard's own repeats are those a desktop gives; stops
+# both afterwards.
+set -euo pipefail
+test_binary=$1
+shift
+log=$(mktemp)
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$log")
+xvfb=$!
+trap 'kill $xvfb ${wm:-} 2>/dev/null; rm -f "$log"' EXIT
+if ! read -r -t 10 display <&3; then
+    echo "Xvfb did not start:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager is ready once it has claimed the screen's manager selection.
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$test_binary" "$@"

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Where the windows stand on the screen, frame and all.
+namespace placement {
+
+// Every time `window` is shown it keeps its own place where that fits the screen's available area, and is
+// moved just as far as needed to lie wholly inside it where it does not.
+void keepOnScreen(QWidget* window);
+
+// Puts `window`, with the frame the window manager gives it, in the middle of its screen's available
+// area. Called before the window is first mapped, it reckons with the frame of the program's windows
+// already on the screen.
+void centreOnScreen(QWidget* window);
+
+} // namespace placement
