@@ -1,4 +1,5 @@
-// The program started from a shell with no display: what each command line prints and how it ends.
+// The program started from a shell with no display, or with one that cannot be reached: what each
+// command line prints and how it ends.
 
 #include "Version.h"
 
@@ -14,20 +15,38 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");       // standard output starts with this; empty: prints nothing
         QTest::addColumn<QStringList>("error"); // the one line on standard error holds each of these
+        QTest::addColumn<QStringList>("environment"); // set for the start, beside no display at all
         const QString version = QStringLiteral("Trelvo %1\n").arg(QLatin1String(trelvo::version));
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: " << QStringList{};
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: " << QStringList{};
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{};
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{};
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{} << QStringList{};
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{} << QStringList{};
         QTest::newRow("a toolkit option passes")
-            << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QStringList{};
+            << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QStringList{} << QStringList{};
         QTest::newRow("unknown option") << QStringList{"--farbe=rot"} << 1 << ""
-                                        << QStringList{"trelvo: ", "farbe", "Mehr mit „trelvo --help“."};
+                                        << QStringList{"trelvo: ", "farbe", "Mehr mit „trelvo --help“."} << QStringList{};
         QTest::newRow("stray argument")
             << QStringList{"spielstand.txt"} << 1 << ""
-            << QStringList{"trelvo: unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."};
+            << QStringList{"trelvo: unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."} << QStringList{};
         QTest::newRow("no display") << QStringList{} << 1 << ""
-                                    << QStringList{"trelvo: keine grafische Oberfläche gefunden"};
+                                    << QStringList{"trelvo: keine grafische Oberfläche gefunden"} << QStringList{};
+        const QString unreachable = QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: ");
+        QTest::newRow("no X server on the display")
+            << QStringList{} << 1 << "" << QStringList{unreachable + "X11-Anzeige „:77“)"}
+            << QStringList{"DISPLAY=:77"};
+        QTest::newRow("no Wayland compositor")
+            << QStringList{} << 1 << "" << QStringList{unreachable + "Wayland-Anzeige „nirgends“)"}
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=nirgends"};
+        QTest::newRow("no such platform")
+            << QStringList{} << 1 << "" << QStringList{unreachable + "Plattform „gibtsnicht“)"}
+            << QStringList{"QT_QPA_PLATFORM=gibtsnicht"};
+        QTest::newRow("no such platform on the command line")
+            << QStringList{"-platform", "gibtsnicht"} << 1 << ""
+            << QStringList{unreachable + "Plattform „gibtsnicht“)"} << QStringList{};
+        QTest::newRow("neither of two displays")
+            << QStringList{} << 1 << ""
+            << QStringList{unreachable + "Wayland-Anzeige „nirgends“, X11-Anzeige „:77“)"}
+            << QStringList{"DISPLAY=:77", "WAYLAND_DISPLAY=nirgends"};
     }
 
     void eachInvocationPrintsItsLineAndEnds() {
@@ -35,12 +54,15 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QStringList, error);
+        QFETCH(QStringList, environment);
         QProcess trelvo;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QLatin1String(variable));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        trelvo.setProcessEnvironment(environment);
+            started.remove(QLatin1String(variable));
+        started.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        for (const QString& setting : std::as_const(environment))
+            started.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        trelvo.setProcessEnvironment(started);
         trelvo.start(QStringLiteral(TRELVO_BINARY), arguments);
         QVERIFY(trelvo.waitForFinished(20000));
         QCOMPARE(trelvo.exitStatus(), QProcess::NormalExit);

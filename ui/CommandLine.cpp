@@ -25,10 +25,10 @@ template <std::size_t N> bool oneOf(const std::array<const char*, N>& names, con
     return false;
 }
 
-// The arguments without the toolkit's own options; `platform` tells whether -platform was among them.
-QStringList ownArguments(const QStringList& arguments, bool& platform) {
+// The arguments without the toolkit's own options; `platform` gets the value of -platform if it is there.
+QStringList ownArguments(const QStringList& arguments, QString& platform) {
     QStringList own{arguments.value(0)};
-    platform = false;
+    platform.clear();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         QString name = argument;
@@ -39,7 +39,9 @@ QStringList ownArguments(const QStringList& arguments, bool& platform) {
         if (valueAttached)
             name.truncate(equals);
         if (argument.startsWith(u'-') && oneOf(toolkitOptionsWithValue, name)) {
-            platform = platform || name == QLatin1String("platform");
+            const QString value = valueAttached ? argument.section(u'=', 1) : arguments.value(i + 1);
+            if (name == QLatin1String("platform"))
+                platform = value;
             if (!valueAttached)
                 ++i; // its value
         } else if (!(argument.startsWith(u'-') && oneOf(toolkitFlags, name))) {
@@ -82,9 +84,51 @@ QString missingDisplay(const CommandLine& commandLine) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(variable))
             return {};
-    if (commandLine.toolkitPlatform)
+    if (!commandLine.toolkitPlatform.isEmpty())
         return {};
     return QStringLiteral(
         "trelvo: keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
         "gesetzt); das Spiel braucht eine Desktop-Sitzung.");
+}
+
+namespace {
+
+QString quoted(const QString& text) {
+    return QStringLiteral("„%1“").arg(text);
+}
+
+// One window system the toolkit tries, in words: a platform by its name, with the display it needs.
+QString tried(const QString& platform) {
+    const QString name = platform.section(u':', 0, 0); // without the platform's own options
+    if (name == QLatin1String("xcb")) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("X11 ohne DISPLAY")
+                                 : QStringLiteral("X11-Anzeige ") + quoted(display);
+    }
+    if (name.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("Wayland-Anzeige ") +
+               quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    return QStringLiteral("Plattform ") + quoted(name);
+}
+
+} // namespace
+
+QString unreachableWindowSystem(const CommandLine& commandLine) {
+    QString platforms = commandLine.toolkitPlatform;
+    if (platforms.isEmpty())
+        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QStringList attempts;
+    if (!platforms.isEmpty()) {
+        for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts))
+            attempts << tried(platform);
+    } else {
+        // The toolkit's own choice: the desktop session's kind, X11 or Wayland, by the displays set.
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            attempts << tried(QStringLiteral("wayland"));
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            attempts << tried(QStringLiteral("xcb"));
+    }
+    return QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: %1); das Spiel "
+                          "braucht eine Desktop-Sitzung.")
+        .arg(attempts.join(QStringLiteral(", ")));
 }

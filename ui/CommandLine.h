@@ -9,7 +9,7 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
     QString text;                 // what to print: the help, the version, or the one line that refuses
-    bool toolkitPlatform = false; // a -platform option names the window system to use
+    QString toolkitPlatform;      // the window system a -platform option names; empty: none
 };
 
 // Reads `arguments` (the program's name first). Needs an application object for its texts, and no
@@ -20,3 +20,8 @@ CommandLine readCommandLine(const QStringList& arguments);
 // a display named in the environment, or a platform named on the command line or in QT_QPA_PLATFORM.
 // Needs no application object.
 QString missingDisplay(const CommandLine& commandLine);
+
+// The line that says no window system could be reached, naming what the toolkit tried: the platform
+// named on the command line or in QT_QPA_PLATFORM, and the display it connects to. Needs no application
+// object.
+QString unreachableWindowSystem(const CommandLine& commandLine);

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Einstell.h"
 #include "Nameu.h"
+#include "StartGuard.h"
 #include "spiel.h"
 
 #include <QApplication>
@@ -18,11 +19,11 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 // Reads the command line before any window system is touched, so that --help, --version and a refusal
-// work without a display. Returns the exit code to stop with, or -1 to play. With no arguments, as from
-// the desktop's menu, there is nothing to read and no application object is made for it.
-int readArguments(int argc, char* argv[], QTranslator& german) {
+// work without a display. Returns the exit code to stop with, or -1 to play with `commandLine`. With no
+// arguments, as from the desktop's menu, there is nothing to read and no application object is made for it.
+int readArguments(int argc, char* argv[], QTranslator& german, CommandLine& commandLine) {
     if (argc <= 1) {
-        const QString missing = missingDisplay(CommandLine{});
+        const QString missing = missingDisplay(commandLine);
         if (!missing.isEmpty())
             print(stderr, missing);
         return missing.isEmpty() ? -1 : 1;
@@ -30,7 +31,7 @@ int readArguments(int argc, char* argv[], QTranslator& german) {
     QCoreApplication reader(argc, argv);
     setUpApplicationTexts();
     QCoreApplication::installTranslator(&german);
-    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+    commandLine = readCommandLine(QCoreApplication::arguments());
     switch (commandLine.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -54,10 +55,13 @@ int readArguments(int argc, char* argv[], QTranslator& german) {
 int main(int argc, char* argv[]) {
     QTranslator german;
     loadToolkitTranslation(german);
-    if (const int stop = readArguments(argc, argv, german); stop >= 0)
+    CommandLine commandLine;
+    if (const int stop = readArguments(argc, argv, german, commandLine); stop >= 0)
         return stop;
 
+    std::optional<StartGuard> guard(std::in_place, unreachableWindowSystem(commandLine));
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::installTranslator(&german);
     setUpApplication();
 
