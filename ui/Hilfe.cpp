@@ -1,16 +1,21 @@
 #include "Hilfe.h"
 
-#include "Look.h"
 #include "Placement.h"
 #include "Version.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -32,30 +37,60 @@ eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
 
+// The text in a dialog of its own, wrapped to at most 64 average characters' width and never wider than
+// the screen, with a scroll bar where it is taller than the screen leaves room for.
 void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html,
               const MoreButtons& more = {}) {
     QDialog dialog(parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(html, &dialog);
+    auto* text = new QLabel(html);
     text->setObjectName(QStringLiteral("text"));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A wrapped label does not tell a top-level layout its height, so the dialog is sized from it here.
-    const int width = text->fontMetrics().averageCharWidth() * 64;
-    text->setFixedWidth(width);
-    text->setMinimumHeight(text->heightForWidth(width));
-    layout->addWidget(text);
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(text);
+    layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     if (more)
         more(dialog, *buttons);
     layout->addWidget(buttons);
+
+    // A wrapped label does not tell a top-level layout its height, so the dialog is sized from it here.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(&dialog));
+    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+    const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
+                               room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
+    const int height = text->heightForWidth(width);
+    scroll->setFixedSize(width, height);
+    if (const int over = dialog.sizeHint().height() - room.height(); over > 0)
+        scroll->setFixedSize(width + scrollBar, height - over);
     placement::keepOnScreen(&dialog);
     dialog.exec();
+}
+
+// Plain text whose paragraphs are parted by blank lines, as paragraphs that wrap to the room they get.
+QString asParagraphs(const QString& plain) {
+    QString html;
+    for (const QString& paragraph : plain.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+        html += QStringLiteral("<p>%1</p>").arg(paragraph.simplified().toHtmlEscaped());
+    return html;
+}
+
+void showLicence(QWidget* parent) {
+    QFile file(QStringLiteral(":/text/LICENSE"));
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text));
 }
 
 } // namespace
@@ -83,13 +118,6 @@ void showAbout(QWidget* parent) {
             QObject::connect(qt, &QPushButton::clicked, &dialog,
                              [&dialog] { QMessageBox::aboutQt(&dialog); });
         });
-}
-
-void showLicence(QWidget* parent) {
-    QFile file(QStringLiteral(":/text/LICENSE"));
-    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"),
-             QStringLiteral("<pre>%1</pre>").arg(text.toHtmlEscaped()));
 }
 
 } // namespace Hilfe

@@ -26,14 +26,13 @@ QMargins knownFrame(const QWidget* window) {
     return handle && window->isVisible() ? handle->frameMargins() : QMargins();
 }
 
-// The frame a window manager puts round the window. Before the window is first mapped nobody knows it
-// yet: the frame of another of the program's windows on the screen stands in for it, and failing that
-// the style's title bar height with a thin border.
-QMargins frameOf(const QWidget* window) {
+} // namespace
+
+// Before the window is first mapped nobody knows its frame yet: the frame of another of the program's
+// windows on the screen stands in for it, and failing that the style's title bar height with a thin border.
+QMargins expectedFrame(const QWidget* window) {
     if (const QMargins own = knownFrame(window); !own.isNull())
         return own;
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return {};
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (const QMargins frame = knownFrame(other); other != window && !frame.isNull())
             return frame;
@@ -41,13 +40,15 @@ QMargins frameOf(const QWidget* window) {
     return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
+namespace {
+
 // Moves the window's frame just as far as it takes to lie wholly in the screen's available area.
 void moveOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect outer(window->pos(), window->size().grownBy(frameOf(window)));
+    const QRect outer(window->pos(), window->size().grownBy(expectedFrame(window)));
     const QPoint shift(shiftInto(outer.left(), outer.right(), area.left(), area.right()),
                        shiftInto(outer.top(), outer.bottom(), area.top(), area.bottom()));
     if (!shift.isNull())
@@ -78,7 +79,7 @@ void centreOnScreen(QWidget* window) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = frameOf(window);
+    const QMargins frame = expectedFrame(window);
     const QSize outer = window->size().grownBy(frame);
     const QPoint frameTopLeft(area.left() + (area.width() - outer.width()) / 2,
                               area.top() + (area.height() - outer.height()) / 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 // Where the windows stand on the screen, frame and all.
@@ -13,5 +15,8 @@ void keepOnScreen(QWidget* window);
 // area. Called before the window is first mapped, it reckons with the frame of the program's windows
 // already on the screen.
 void centreOnScreen(QWidget* window);
+
+// The frame the window manager gives `window`, or is expected to give it before it is first mapped.
+QMargins expectedFrame(const QWidget* window);
 
 } // namespace placement

@@ -1,0 +1,97 @@
+// The rules, the about text and the licence are shown whole on a 1024 x 768 screen, at scale 1 and 2 (the
+// ctest entries): no line wider than the room the text is given, every line reachable, the dialog on
+// the screen.
+
+#include "ProgramFixture.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+
+namespace {
+
+struct Shown {
+    QRect frame;
+    QRect screen;
+    qreal widestLine = 0; // of the text as laid out at the label's width, in its font
+    int room = 0;         // the width the text is seen in: the label's, inside the scrolled view
+    int laidOutHeight = 0;
+    int labelHeight = 0;
+    int viewportHeight = 0;
+    bool scrolls = false;
+};
+
+Shown measure(QWidget* dialog) {
+    Shown s;
+    s.frame = dialog->frameGeometry();
+    s.screen = dialog->screen()->availableGeometry();
+    auto* label = dialog->findChild<QLabel*>("text");
+    auto* scroll = dialog->findChild<QScrollArea*>("scroll");
+    if (!label || !scroll)
+        return s;
+    s.room = std::min(label->contentsRect().width(), scroll->viewport()->width());
+    QTextDocument text;
+    text.setDocumentMargin(0); // as a label lays its text out
+    text.setDefaultFont(label->font());
+    text.setHtml(label->text());
+    text.setTextWidth(s.room);
+    s.widestLine = text.idealWidth();
+    s.laidOutHeight = label->heightForWidth(label->width());
+    s.labelHeight = label->height();
+    s.viewportHeight = scroll->viewport()->height();
+    s.scrolls = scroll->verticalScrollBar()->isVisible() &&
+                scroll->verticalScrollBar()->maximum() >= s.labelHeight - s.viewportHeight;
+    return s;
+}
+
+} // namespace
+
+class HilfeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().width() *
+                                   QGuiApplication::primaryScreen()->devicePixelRatio(), 1024.0); }
+
+    void eachTextIsShownWhole_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("rules") << "Spielregeln1" << "Spielregeln";
+        QTest::newRow("about") << "UeberTrelvo1" << "UeberTrelvo";
+        QTest::newRow("licence") << "UeberTrelvo1" << "Lizenz";
+    }
+
+    void eachTextIsShownWhole() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        Program p;
+        p.boxes.answering = false;
+        Shown shown;
+        auto answered = std::make_shared<bool>();
+        auto measureAndClose = [&shown](QWidget* modal) {
+            QTest::qWait(20); // the dialog settles its layout in its first passes of the event loop
+            shown = measure(modal);
+            static_cast<QDialog*>(modal)->reject();
+        };
+        if (dialog == "Lizenz")
+            whenModal("UeberTrelvo", [&](QWidget* about) {
+                whenModal("Lizenz", measureAndClose, answered);
+                about->findChild<QPushButton*>("Lizenz")->click();
+                static_cast<QDialog*>(about)->reject();
+            });
+        else
+            whenModal(dialog, measureAndClose, answered);
+        p.action(item.toLatin1())->trigger();
+        QVERIFY(*answered);
+        QVERIFY2(shown.screen.contains(shown.frame), qPrintable(QStringLiteral("the dialog (%1, %2, %3 x %4) lies on the screen").arg(shown.frame.x()).arg(shown.frame.y()).arg(shown.frame.width()).arg(shown.frame.height())));
+        QVERIFY(shown.room > 0);
+        QVERIFY2(shown.widestLine <= shown.room,
+                 qPrintable(QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
+        QVERIFY2(shown.labelHeight >= shown.laidOutHeight, "the label holds every line");
+        QVERIFY2(shown.labelHeight <= shown.viewportHeight || shown.scrolls, "every line can be scrolled to");
+    }
+};
+
+QTEST_MAIN(HilfeTest)
+#include "HilfeTest.moc"
