@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,11 +113,28 @@ inline QObject& pendingModalWaits() {
     return owner;
 }
 
+// Closes every modal dialog and box still open, the innermost first.
+inline void closeModals() {
+    for (int i = 0; i < 20; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
 // Calls `action` with the modal widget named `objectName` (any, if empty) as soon as it is up. Returns
-// at once; the action runs inside the modal's own event loop. A modal still open after five seconds is
-// closed, so that no test can hang on it, and `*answered` tells whether the action ran.
+// at once; the action runs inside the modal's own event loop, and `*answered` tells whether it ran. No
+// test can hang on a modal: one that has not come up within five seconds is given up, with any other
+// modal then open closed; an action still running after five seconds fails the test; and once an action
+// has failed a check or run out of time, every modal still open is closed, so that the test ends with
+// its failure shown.
 inline void whenModal(const QString& objectName, std::function<void(QWidget*)> action,
                       std::shared_ptr<bool> answered = std::make_shared<bool>()) {
+    constexpr int patience = 5000; // milliseconds
     auto* poll = new QTimer(&pendingModalWaits());
     QElapsedTimer waited;
     waited.start();
@@ -124,11 +142,23 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
             poll->stop();
-            poll->deleteLater();
             *answered = true;
             releasePendingKeys(); // the key that opened it has been let go
+            // Runs while the action waits in an event loop of its own: in a modal it opened, or a wait.
+            auto* watchdog = new QTimer(poll);
+            QObject::connect(watchdog, &QTimer::timeout, watchdog, [objectName] {
+                QTest::qFail(qPrintable(QStringLiteral("the answer to the modal \"%1\" did not return in time")
+                                            .arg(objectName)),
+                             __FILE__, __LINE__);
+                closeModals();
+            });
+            watchdog->start(patience);
             action(modal);
-        } else if (waited.hasExpired(5000)) {
+            watchdog->stop();
+            if (QTest::currentTestFailed())
+                closeModals();
+            poll->deleteLater();
+        } else if (waited.hasExpired(patience)) {
             poll->stop();
             poll->deleteLater();
             if (modal)
