@@ -35,7 +35,8 @@ private slots:
         // is chosen as its menu item (Ctrl+Q itself is tested on the offscreen platform).
         QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QTimer::singleShot(0, &p.Form1, [&p] { p.action("Ende1")->trigger(); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(2); }); // "Ende" did not end it
+        // Only a guard against waiting for ever: "Ende" ends the loop at its first turn.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(2); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!p.Form1.isVisible());
         qInstallMessageHandler(next);

@@ -10,7 +10,8 @@ socket=trelvo-test-$$
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$runtime/weston.log" 2>&1 &
 weston=$!
 trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
+# A loaded machine may take a while to start it; the socket is the sign that it takes clients.
+for _ in $(seq 300); do
     [ -S "$runtime/$socket" ] && break
     kill -0 $weston 2>/dev/null || break
     sleep 0.1
@@ -20,4 +21,11 @@ if [ ! -S "$runtime/$socket" ]; then
     cat "$runtime/weston.log" >&2
     exit 1
 fi
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary"
+# The compositor's log goes with a failure, so that the output of the failed run tells both sides.
+status=0
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" || status=$?
+if [ $status -ne 0 ]; then
+    echo "== the compositor's log:" >&2
+    cat "$runtime/weston.log" >&2
+fi
+exit $status
