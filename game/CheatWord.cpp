@@ -10,12 +10,9 @@ bool CheatWord::type(char32_t character) {
     if (!isWordLetter)
         return false;
     buffer_.push_back(static_cast<char>(character));
-    ++accepted_;
     const bool spelled = buffer_ == word;
-    if (accepted_ == static_cast<int>(word.size())) {
+    if (buffer_.size() == word.size())
         buffer_.clear();
-        accepted_ = 0;
-    }
     return spelled;
 }
 

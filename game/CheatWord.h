@@ -17,8 +17,7 @@ public:
     const std::string& buffer() const { return buffer_; }
 
 private:
-    std::string buffer_;
-    int accepted_ = 0;
+    std::string buffer_; // the letters accepted since it was last emptied
 };
 
 } // namespace trelvo

@@ -4,9 +4,10 @@ namespace trelvo {
 
 namespace {
 
-// Counts of the form 4j + 1 above 1: leaving one of them to the opponent is the winning line.
+// Counts of the form 4j + 1 up to 17: leaving one of them to the opponent is the winning line. Of three
+// counts in a row at most one is a target, so no two moves ever compete for one.
 bool isTarget(std::int32_t count) {
-    return count == 17 || count == 13 || count == 9 || count == 5;
+    return count == 17 || count == 13 || count == 9 || count == 5 || count == 1;
 }
 
 } // namespace
@@ -17,10 +18,6 @@ unsigned computerChoice(std::int32_t remaining, Random& random) {
     for (unsigned i = 1; i <= 3; ++i)
         if (isTarget(remaining - static_cast<std::int32_t>(i)))
             move = i;
-    if (move == none)
-        for (unsigned i = 1; i <= 3; ++i)
-            if (remaining - static_cast<std::int32_t>(i) == 1)
-                move = i;
     if (move == none)
         move = 1 + random.below(2);
     return move;

@@ -133,11 +133,6 @@ void Game::penalty() {
     layOut(penaltyRow);
 }
 
-Outcome Game::penaltyReset() {
-    penalty();
-    return outcome();
-}
-
 bool Game::checkTurn() {
     if (turnIsLegal())
         return true;

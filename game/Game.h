@@ -93,15 +93,15 @@ public:
 
     // Takes stick 1..20 if it stands. Taking the last one is a loss for whoever is on turn.
     Outcome takeStick(int stick);
-    // One to three sticks taken since the turn began.
+    // The turn-end test: one to three sticks taken since the turn began. A question on the counts alone,
+    // asked here of any counts, and by each way of closing a turn.
     bool turnIsLegal() const;
-    // "Geschummelt" and a row of 15; scores, mode and who is on turn stay.
-    Outcome penaltyReset();
     // A hand-over button in two-player mode: checks the turn, then `next` is on turn.
     Outcome handOver(Player next);
     // The Computer button: checks the turn, then the computer moves.
     Outcome closeTurn();
-    // The computer's move: the winning line where it can, else 1 or 2 at random.
+    // The computer's move: the winning line where it can, else 1 or 2 at random. Closing a turn, the cheat
+    // word and a row the computer opens make it; here it is made at once from any state.
     Outcome ComputerZug();
     // A character typed on the Computer button; the cheat word makes the computer move without a check.
     Outcome cheatKey(char32_t character);
@@ -119,6 +119,7 @@ private:
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }
     void scoreLastStickTaken();
     void forgetGameOver();
+    // "Geschummelt" and a row of 15; scores, mode and who is on turn stay.
     void penalty();
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.
     bool checkTurn();

@@ -464,7 +464,7 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
         if (c.row == Row::Taken)
             recorder(g.takeStick(1));
         if (c.row == Row::AfterPenalty)
-            recorder(g.penaltyReset());
+            recorder(g.closeTurn()); // nothing taken: the penalty
         recorder.seen.clear();
         const State before = state();
         const Outcome applied = recorder(g.applyStickCount(c.shown, c.confirmed, Starter::User));

@@ -81,6 +81,7 @@ void TE::OKClick() {
     accept();
 }
 
+// "Abrechen": the dialog closes and gives back nothing.
 void TE::Button1Click() {
     reject();
 }

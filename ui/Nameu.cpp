@@ -60,6 +60,7 @@ void TFr::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// OK: the names go to the main window, and the dialog closes.
 void TFr::Button1Click() {
     emit confirmed(Edit1->text(), Edit2->text());
     accept();

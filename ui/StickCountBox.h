@@ -11,9 +11,6 @@ class StickCountBox : public QSpinBox {
 public:
     explicit StickCountBox(QWidget* parent);
 
-    // The value that `text` reads as.
-    int read(const QString& text) const;
-
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
