@@ -1,7 +1,7 @@
 #include "AppSetup.h"
 
 #include "KeyGate.h"
-#include "Look.h"
+#include "Pictures.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ void setUpApplication() {
 
 void setUpApplicationIcon() {
     // The large sizes are left to the desktop's icon theme.
-    QApplication::setWindowIcon(look::picture(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
+    QApplication::setWindowIcon(pictures::icon(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
 }
 
 void loadToolkitTranslation(QTranslator& translator) {

@@ -13,7 +13,7 @@
 TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(controls::settings::self);
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setFont(look::charHeight(8));
+    setFont(look::fontWithCharHeight(8));
     setFixedSize(255, 189);
     move(261, 146);
     placement::keepOnScreen(this);

@@ -2,9 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
-
-#include <initializer_list>
 
 class QWidget;
 class QString;
@@ -19,23 +16,15 @@ inline const QColor frameLight{200, 200, 255};
 
 // "MS Sans Serif" where the machine has it, else the platform's sans serif, with the given character
 // height in pixels.
-QFont charHeight(int pixels);
+QFont fontWithCharHeight(int pixels);
 // The same family, as large as fits a line (ascent plus descent) of the given height in pixels.
-QFont cellHeight(int pixels);
+QFont fontWithLineHeight(int pixels);
 
 // Sizes a label to its text at `place`, moved left as far as needed to end by `rightEdge`, so that a
 // wider fallback font never runs it into the field beside it.
 void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
-
-// One of the project's pictures ("trelvo", "computer", ...) at the given sizes it was drawn in
-// (":/pictures/<name>-<size>.png"). Nothing is read until the icon is first painted.
-QIcon picture(const QString& name, std::initializer_list<int> sizes);
-
-// A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
-// markup and ampersands included, stays as typed.
-QString singleLine(const QString& text);
 
 // A tooltip that shows `text` literally, never as markup: on one line as wide as half the screen that
 // `where` is on, broken into further lines only beyond that, and cut short with "…" where it would take

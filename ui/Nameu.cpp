@@ -33,7 +33,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 TFr::TFr(QWidget* parent) : QDialog(parent) {
     setObjectName(controls::names::self);
     setWindowTitle(QStringLiteral("Namen?"));
-    setFont(look::charHeight(11));
+    setFont(look::fontWithCharHeight(11));
     setFixedSize(306, 175);
     move(216, 135);
     placement::keepOnScreen(this);

@@ -1,7 +1,5 @@
 #include "Wording.h"
 
-#include "Look.h"
-
 #include <QStringList>
 
 using trelvo::LastStick;
@@ -48,8 +46,24 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
     return sentences.join(u' ');
 }
 
+namespace {
+
+// A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
+// markup and ampersands included, stays as typed.
+QString singleLine(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line;
+}
+
+
+} // namespace
+
 QString shownName(const QString& typed, Player player) {
-    const QString name = look::singleLine(typed);
+    const QString name = singleLine(typed);
     if (!name.trimmed().isEmpty())
         return name;
     return player == Player::One ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler 2");

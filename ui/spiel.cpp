@@ -5,6 +5,7 @@
 #include "Einstell.h"
 #include "Hilfe.h"
 #include "Look.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "Nameu.h"
 #include "PlayButton.h"
@@ -73,7 +74,7 @@ bool takesTabFocus(const QWidget* w) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(controls::window::self);
     setWindowTitle(QStringLiteral("Pombrel"));
-    setFont(look::charHeight(11));
+    setFont(look::fontWithCharHeight(11));
     buildSurface();
     buildMenu();
     resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
@@ -106,7 +107,7 @@ void TForm1::buildSurface() {
 
     // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
     // layout gives both of them.
-    const QFont topLine = look::cellHeight(29);
+    const QFont topLine = look::fontWithLineHeight(29);
     INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, topLine);
     look::setTextColor(INFO, look::labelRed);
     Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), {192, 8}, topLine);
@@ -181,12 +182,12 @@ void TForm1::buildMenu() {
         return action;
     };
     addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
-            look::picture(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click)
+            pictures::icon(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
-            look::picture(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
+            pictures::icon(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
     addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
-            look::picture(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
+            pictures::icon(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(controls::window::N1);
     // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
     addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
