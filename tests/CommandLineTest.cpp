@@ -19,18 +19,23 @@ private slots:
         const QString version = QStringLiteral("Trelvo %1\n").arg(QLatin1String(trelvo::version));
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{} << QStringList{};
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{}
+                                   << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{} << QStringList{};
         QTest::newRow("a toolkit option passes")
             << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QStringList{} << QStringList{};
-        QTest::newRow("unknown option") << QStringList{"--farbe=rot"} << 1 << ""
-                                        << QStringList{"trelvo: ", "farbe", "Mehr mit „trelvo --help“."} << QStringList{};
+        QTest::newRow("unknown option")
+            << QStringList{"--farbe=rot"} << 1 << ""
+            << QStringList{"trelvo: ", "farbe", "Mehr mit „trelvo --help“."} << QStringList{};
         QTest::newRow("stray argument")
             << QStringList{"spielstand.txt"} << 1 << ""
-            << QStringList{"trelvo: unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."} << QStringList{};
+            << QStringList{"trelvo: unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."}
+            << QStringList{};
         QTest::newRow("no display") << QStringList{} << 1 << ""
-                                    << QStringList{"trelvo: keine grafische Oberfläche gefunden"} << QStringList{};
-        const QString unreachable = QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: ");
+                                    << QStringList{"trelvo: keine grafische Oberfläche gefunden"}
+                                    << QStringList{};
+        const QString unreachable =
+            QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: ");
         QTest::newRow("no X server on the display")
             << QStringList{} << 1 << "" << QStringList{unreachable + "X11-Anzeige „:77“)"}
             << QStringList{"DISPLAY=:77"};

@@ -51,15 +51,21 @@ class HilfeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().width() *
-                                   QGuiApplication::primaryScreen()->devicePixelRatio(), 1024.0); }
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().width() *
+                     QGuiApplication::primaryScreen()->devicePixelRatio(),
+                 1024.0);
+    }
 
     void eachTextIsShownWhole_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("rules") << "Spielregeln1" << "Spielregeln";
-        QTest::newRow("about") << "UeberTrelvo1" << "UeberTrelvo";
-        QTest::newRow("licence") << "UeberTrelvo1" << "Lizenz";
+        QTest::newRow("rules") << "Spielregeln1"
+                               << "Spielregeln";
+        QTest::newRow("about") << "UeberTrelvo1"
+                               << "UeberTrelvo";
+        QTest::newRow("licence") << "UeberTrelvo1"
+                                 << "Lizenz";
     }
 
     void eachTextIsShownWhole() {
@@ -84,10 +90,16 @@ private slots:
             whenModal(dialog, measureAndClose, answered);
         p.action(item.toLatin1())->trigger();
         QVERIFY(*answered);
-        QVERIFY2(shown.screen.contains(shown.frame), qPrintable(QStringLiteral("the dialog (%1, %2, %3 x %4) lies on the screen").arg(shown.frame.x()).arg(shown.frame.y()).arg(shown.frame.width()).arg(shown.frame.height())));
+        QVERIFY2(shown.screen.contains(shown.frame),
+                 qPrintable(QStringLiteral("the dialog (%1, %2, %3 x %4) lies on the screen")
+                                .arg(shown.frame.x())
+                                .arg(shown.frame.y())
+                                .arg(shown.frame.width())
+                                .arg(shown.frame.height())));
         QVERIFY(shown.room > 0);
         QVERIFY2(shown.widestLine <= shown.room,
-                 qPrintable(QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
+                 qPrintable(
+                     QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
         QVERIFY2(shown.labelHeight >= shown.laidOutHeight, "the label holds every line");
         QVERIFY2(shown.labelHeight <= shown.viewportHeight || shown.scrolls, "every line can be scrolled to");
     }

@@ -147,9 +147,10 @@ inline void whenModal(const QString& objectName, std::function<void(QWidget*)> a
             // Runs while the action waits in an event loop of its own: in a modal it opened, or a wait.
             auto* watchdog = new QTimer(poll);
             QObject::connect(watchdog, &QTimer::timeout, watchdog, [objectName] {
-                QTest::qFail(qPrintable(QStringLiteral("the answer to the modal \"%1\" did not return in time")
-                                            .arg(objectName)),
-                             __FILE__, __LINE__);
+                QTest::qFail(
+                    qPrintable(QStringLiteral("the answer to the modal \"%1\" did not return in time")
+                                   .arg(objectName)),
+                    __FILE__, __LINE__);
                 closeModals();
             });
             watchdog->start(patience);
@@ -245,9 +246,9 @@ private:
             qWarning("no window has the focus for a key");
             return;
         }
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+        const QString text = key == Qt::Key_Space                            ? QStringLiteral(" ")
                              : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
-                                                                               : QString();
+                                                                             : QString();
         QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
         event.setTimestamp(time_);
         QApplication::sendEvent(window, &event);

@@ -13,10 +13,9 @@ namespace {
 // Holds `key` (an X key name) down for `seconds` through the X server, while this event loop runs on.
 bool holdKey(const QString& key, double seconds = 1.2) {
     QProcess xdotool;
-    xdotool.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                         QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1")
-                                             .arg(key)
-                                             .arg(seconds)});
+    xdotool.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(key).arg(seconds)});
     return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
            xdotool.exitCode() == 0;
 }
@@ -28,8 +27,8 @@ bool tapKey(const QString& key) {
 // The place and size of an X window with its frame, as the X server has it.
 QRect framedGeometry(WId window) {
     QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-frame"), QStringLiteral("-id"),
-                                                QString::number(window)});
+    xwininfo.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-frame"), QStringLiteral("-id"), QString::number(window)});
     if (!xwininfo.waitForFinished(5000))
         return {};
     const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());

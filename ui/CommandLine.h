@@ -8,8 +8,8 @@
 struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
-    QString text;                 // what to print: the help, the version, or the one line that refuses
-    QString toolkitPlatform;      // the window system a -platform option names; empty: none
+    QString text;            // what to print: the help, the version, or the one line that refuses
+    QString toolkitPlatform; // the window system a -platform option names; empty: none
 };
 
 // Reads `arguments` (the program's name first). Needs an application object for its texts, and no

@@ -24,8 +24,8 @@ GameMessage::GameMessage(const QString& text, QWidget* parent)
         buttons->setCenterButtons(true);
 }
 
-// The box takes its size as it is shown, and is placed then. Its text stands right of the (empty) icon column; a blank margin
-// as wide on its right, and the text as much wider, bring it over the centred button.
+// The box takes its size as it is shown, and is placed then. Its text stands right of the (empty) icon
+// column; a blank margin as wide on its right, and the text as much wider, bring it over the centred button.
 void GameMessage::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     if (QLabel* label = textLabel(this); label && label->contentsMargins().isNull()) {

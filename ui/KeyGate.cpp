@@ -53,7 +53,7 @@ bool KeyGate::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const quint64 time = keyEvent->timestamp();
     if (!press) {
-            key->releasedAt = time;
+        key->releasedAt = time;
         if (!keyEvent->isAutoRepeat())
             key->down = false;
         return false;

@@ -23,7 +23,6 @@ QFont family() {
 
 } // namespace
 
-
 QFont fontWithCharHeight(int pixels) {
     QFont font = family();
     font.setPixelSize(pixels);

@@ -16,10 +16,10 @@ namespace {
 // The message handler has no room for data of its own: what it needs while a guard lives is kept here,
 // set by the guard and cleared when it ends.
 struct Watch {
-    QByteArray line;          // with its line feed
+    QByteArray line; // with its line feed
     QtMessageHandler next = nullptr;
-    int standardError = 2;    // where the line goes: the real standard error while it is held back
-    int heldBack = -1;        // the reading end of what the toolkit prints meanwhile; -1: not held back
+    int standardError = 2; // where the line goes: the real standard error while it is held back
+    int heldBack = -1;     // the reading end of what the toolkit prints meanwhile; -1: not held back
 };
 Watch watch;
 

@@ -59,7 +59,6 @@ QString singleLine(const QString& text) {
     return line;
 }
 
-
 } // namespace
 
 QString shownName(const QString& typed, Player player) {

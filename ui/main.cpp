@@ -2,8 +2,8 @@
 #include "CommandLine.h"
 #include "Einstell.h"
 #include "Nameu.h"
-#include "StartGuard.h"
 #include "spiel.h"
+#include "StartGuard.h"
 
 #include <QApplication>
 #include <QTimer>
