@@ -35,6 +35,19 @@ constexpr QSize surfaceSize{427, 254}; // the client area below the menu bar, wi
 constexpr int narrationTop = 240;
 constexpr QPoint windowPlace{184, 101};
 constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
+constexpr int topLineHeight = 29;
+constexpr QPoint namePlace{88, 8};  // the name on turn
+constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
+
+// A line of the score box: its caption until the players are named, and the places of caption and count.
+struct ScoreLine {
+    const char* caption;
+    QPoint captionPlace;
+    QPoint valuePlace; // moved right where the caption is longer
+};
+// The first line, the computer's or player 1's, and the second, the user's or player 2's.
+constexpr std::array<ScoreLine, 2> scoreLines{
+    {{"Computer:", {8, 16}, {56, 16}}, {"Anwender:", {8, 48}, {60, 48}}}};
 
 // Sticks 1 and 2 are the two rightmost, stick 2 outermost; 3 to 20 run leftwards in 16-pixel steps.
 int stickLeft(int stick) {
@@ -62,6 +75,17 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
+}
+
+// Shows as much of `name` as `room` holds in `control`'s font, cut short with "…" where it does not fit,
+// and then gives it whole, with `suffix`, as the tooltip. A screen reader gets it whole in any case.
+// Returns the text to show, `suffix` after it.
+QString fitName(QWidget* control, const QString& name, int room, const QString& suffix = {}) {
+    const QString shown = control->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    control->setToolTip(shown == name ? QString() : look::toolTip(name + suffix, control));
+    if (control->accessibleName() != name + suffix)
+        control->setAccessibleName(name + suffix);
+    return shown + suffix;
 }
 
 // A control that the Tab key can move the focus to.
@@ -107,10 +131,10 @@ void TForm1::buildSurface() {
 
     // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
     // layout gives both of them.
-    const QFont topLine = look::fontWithLineHeight(29);
-    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], {88, 8}, topLine);
+    const QFont topLine = look::fontWithLineHeight(topLineHeight);
+    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], namePlace, topLine);
     look::setTextColor(INFO, look::labelRed);
-    Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), {192, 8}, topLine);
+    Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), dranPlace, topLine);
     look::setTextColor(Label4, look::labelRed);
     Schummel = makeLabel(surface_, controls::window::Schummel, QString(), {339, 16});
     Schummel->resize(53, 13);
@@ -140,10 +164,12 @@ void TForm1::buildSurface() {
     GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
     look::setTextColor(GroupBox1, look::labelRed);
-    KON1 = makeLabel(GroupBox1, controls::window::KON1, QStringLiteral("Computer:"), {8, 16});
-    GC = makeLabel(GroupBox1, controls::window::GC, QStringLiteral("0"), {56, 16});
-    KON2 = makeLabel(GroupBox1, controls::window::KON2, QStringLiteral("Anwender:"), {8, 48});
-    GA = makeLabel(GroupBox1, controls::window::GA, QStringLiteral("0"), {60, 48});
+    KON1 = makeLabel(GroupBox1, controls::window::KON1, QString::fromUtf8(scoreLines[0].caption),
+                     scoreLines[0].captionPlace);
+    GC = makeLabel(GroupBox1, controls::window::GC, QStringLiteral("0"), scoreLines[0].valuePlace);
+    KON2 = makeLabel(GroupBox1, controls::window::KON2, QString::fromUtf8(scoreLines[1].caption),
+                     scoreLines[1].captionPlace);
+    GA = makeLabel(GroupBox1, controls::window::GA, QStringLiteral("0"), scoreLines[1].valuePlace);
 
     // One line under everything else that tells what the game did, so nobody has to count the sticks.
     narration_ = makeLabel(surface_, controls::window::narration, QString(), {8, narrationTop});
@@ -243,8 +269,8 @@ void TForm1::redraw(const trelvo::State& s) {
     Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
     GC->setText(QString::number(s.firstLineWins));
     GA->setText(QString::number(s.secondLineWins));
-    layOutScoreLine(KON1, settings_.named ? settings_.names[0] + u':' : QStringLiteral("Computer:"), GC, 56);
-    layOutScoreLine(KON2, settings_.named ? settings_.names[1] + u':' : QStringLiteral("Anwender:"), GA, 60);
+    layOutScoreLine(KON1, GC, 0);
+    layOutScoreLine(KON2, GA, 1);
     layOutTopLine(s.onTurn);
     narration_->setText(narrationText(s, settings_.names));
     AN->setChecked(settings_.starter == Starter::User);
@@ -279,39 +305,30 @@ bool TForm1::focusNextPrevChild(bool next) {
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.
 void TForm1::layOutTopLine(Player onTurn) {
     const QString& name = settings_.names[onTurn == Player::One ? 0 : 1];
-    const int room = surface_->width() - INFO->x() - labelGap - Label4->width() - 8;
-    const QString shown = INFO->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
-    INFO->setText(shown);
-    INFO->setToolTip(shown == name ? QString() : look::toolTip(name, this));
-    INFO->setAccessibleName(name);
+    INFO->setText(fitName(INFO, name, surface_->width() - INFO->x() - labelGap - Label4->width() - 8));
     INFO->adjustSize();
-    INFO->resize(INFO->width(), 29);
-    Label4->move(std::max(192, INFO->x() + INFO->width() + labelGap), Label4->y());
+    INFO->resize(INFO->width(), topLineHeight);
+    Label4->move(std::max(dranPlace.x(), INFO->x() + INFO->width() + labelGap), Label4->y());
 }
 
-// A score line inside the score box: the caption, its name elided before the colon to leave room for the
-// count, which follows it.
-void TForm1::layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft) {
-    caption->setAccessibleName(title);
+// Score line 0 or 1 inside the score box: its caption, with the player's name once the players are named,
+// cut short before the colon to leave room for the count, which follows it.
+void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex) {
+    const ScoreLine& line = scoreLines[std::size_t(lineIndex)];
     value->adjustSize();
-    const QFontMetrics metrics = caption->fontMetrics();
     const QString colon = QStringLiteral(":");
-    const int room =
-        GroupBox1->width() - caption->x() - 2 - value->width() - 4 - metrics.horizontalAdvance(colon);
-    const QString name = title.chopped(1);
-    const QString shown = metrics.elidedText(name, Qt::ElideRight, room);
-    caption->setText(shown + colon);
-    caption->setToolTip(shown == name ? QString() : look::toolTip(title, this));
+    const QString title = settings_.named ? settings_.names[std::size_t(lineIndex)]
+                                          : QString::fromUtf8(line.caption).chopped(1);
+    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4 -
+                     caption->fontMetrics().horizontalAdvance(colon);
+    caption->setText(fitName(caption, title, room, colon));
     caption->adjustSize();
-    value->move(std::max(valueLeft, caption->x() + caption->width() + 2), value->y());
+    value->move(std::max(line.valuePlace.x(), caption->x() + caption->width() + 2), value->y());
 }
 
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
-    const int room = button->width() - 8;
-    QString shown = button->fontMetrics().elidedText(name, Qt::ElideRight, room);
-    button->setToolTip(shown == name ? QString() : look::toolTip(name, this));
-    button->setText(shown.replace(u'&', QStringLiteral("&&"))); // an ampersand is shown, not a mnemonic
-    button->setAccessibleName(name);
+    // An ampersand is shown, not taken for a mnemonic.
+    button->setText(fitName(button, name, button->width() - 8).replace(u'&', QStringLiteral("&&")));
 }
 
 void TForm1::showMessage(trelvo::Message message) {

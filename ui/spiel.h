@@ -61,7 +61,7 @@ private:
     void showMessage(trelvo::Message message);
     void setShown(QWidget* control, bool shown);
     void layOutTopLine(trelvo::Player onTurn);
-    void layOutScoreLine(QLabel* caption, const QString& title, QLabel* value, int valueLeft);
+    void layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex);
     void setPlayerButton(QPushButton* button, const QString& name);
 
     trelvo::Game game_;
