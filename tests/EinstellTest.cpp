@@ -165,7 +165,7 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
         close(dialog, s, how);
     });
     QCOMPARE(p.Form1.settings().stickCount, 18);
-    QCOMPARE(p.Form1.settings().mode, trelvo::Mode::TwoPlayers);
+    QCOMPARE(p.Form1.game().state().mode, trelvo::Mode::TwoPlayers);
     QVERIFY(p.in("Button16")->isHidden());       // still two players
     openSettings(p, [](TE* dialog, Controls s) { // and the dialog shows what was confirmed
         QCOMPARE(s.STR->value(), 18);

@@ -59,8 +59,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setTabOrder(SPGSP, COGSP);
 }
 
-void TE::load(const Settings& settings) {
-    loaded_ = settings;
+void TE::load(const SettingsChoice& settings) {
     STR->setValue(settings.stickCount);
     (settings.mode == trelvo::Mode::TwoPlayers ? SPGSP : COGSP)->setChecked(true);
 }
@@ -74,10 +73,7 @@ void TE::showEvent(QShowEvent* event) {
 
 void TE::OKClick() {
     STR->interpretText(); // a value still being typed counts, read as the field reads it
-    Settings chosen = loaded_;
-    chosen.stickCount = STR->value();
-    chosen.mode = SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer;
-    emit confirmed(chosen);
+    emit confirmed({STR->value(), SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer});
     accept();
 }
 

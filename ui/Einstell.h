@@ -17,15 +17,15 @@ class TE : public QDialog {
 public:
     explicit TE(QWidget* parent = nullptr);
 
-    // Shows `settings` in the controls; what the dialog does not edit is given back as it is.
-    void load(const Settings& settings);
+    // Shows `settings` in the controls.
+    void load(const SettingsChoice& settings);
 
     void OKClick();
     void Button1Click();
 
 signals:
     // Sent by OK before the dialog closes; the receiver may open the names dialog on the way.
-    void confirmed(const Settings& chosen);
+    void confirmed(const SettingsChoice& chosen);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +36,4 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
-
-    Settings loaded_;
 };

@@ -384,7 +384,7 @@ void TForm1::COClick() {
 void TForm1::Einstellungn1Click() {
     if (!settingsDialog_)
         return;
-    settingsDialog_->load(settings_);
+    settingsDialog_->load({settings_.stickCount, game_.state().mode});
     settingsDialog_->exec();
     // Back to the window that the player plays in; some window managers leave no window active when a
     // dialog that opened another dialog closes.
@@ -392,11 +392,11 @@ void TForm1::Einstellungn1Click() {
 }
 
 // The count changed in this showing is the one that may lay out a fresh row at once.
-void TForm1::settingsConfirmed(const Settings& chosen) {
+void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
     const int shownCount = settings_.stickCount;
-    settings_ = chosen;
+    settings_.stickCount = chosen.stickCount;
     game_.setMode(chosen.mode);
-    play(game_.applyStickCount(shownCount, chosen.stickCount, chosen.starter));
+    play(game_.applyStickCount(shownCount, chosen.stickCount, settings_.starter));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_)
         namesDialog_->exec();
 }

@@ -45,7 +45,7 @@ public:
     void Einstellungn1Click();
 
     // From the dialogs.
-    void settingsConfirmed(const Settings& chosen);
+    void settingsConfirmed(const SettingsChoice& chosen);
     void namesConfirmed(const QString& first, const QString& second);
 
 protected:
