@@ -1,12 +1,9 @@
 #include "AppSetup.h"
 #include "CommandLine.h"
-#include "Einstell.h"
-#include "Nameu.h"
-#include "spiel.h"
 #include "StartGuard.h"
+#include "Windows.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -65,19 +62,6 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&german);
     setUpApplication();
 
-    // Created once, in this order, and kept until the main window closes.
-    TForm1 Form1;
-    std::optional<TE> E;
-    std::optional<TFr> Fr;
-    Form1.show();
-    // The first sight of the window needs neither the dialogs nor the icon. They are made at the loop's
-    // first turn, after the window has been handed to the window system and while it maps and decorates
-    // it, and before any input can reach the window.
-    QTimer::singleShot(0, &Form1, [&] {
-        setUpApplicationIcon();
-        E.emplace(&Form1);
-        Fr.emplace(&Form1);
-        Form1.attachDialogs(&*E, &*Fr);
-    });
+    const std::unique_ptr<Windows> windows = startWindows();
     return QApplication::exec();
 }
