@@ -93,7 +93,7 @@ Outcome Game::takeStick(int stick) {
     if (state_.remaining < 1) {
         tell(Message::Lost);
         scoreLastStickTaken();
-        state_.narration = {0, 0, LastStick::ByPlayer};
+        state_.narration = {0, 0, LastStick::ByPlayer, state_.lineUp};
     }
     if (!hideFirst)
         hide(stick);
@@ -108,20 +108,15 @@ void Game::scoreLastStickTaken() {
         ++state_.firstLineWins; // the computer's, or player 1's
 }
 
-void Game::forgetGameOver() {
-    if (state_.narration.lastStick != LastStick::NotTaken)
-        state_.narration = {};
-}
-
 void Game::setMode(Mode mode) {
     if (mode != state_.mode)
-        forgetGameOver();
+        ++state_.lineUp;
     state_.mode = mode;
 }
 
 void Game::confirmPlayers() {
     state_.onTurn = Player::One;
-    forgetGameOver();
+    ++state_.lineUp;
 }
 
 bool Game::turnIsLegal() const {
@@ -184,7 +179,7 @@ void Game::computerMove() {
     state_.turnStart = state_.remaining;
     // Tells the sticks that vanished, which is fewer than the move when the row runs out.
     state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden),
-                        takesLastStick ? LastStick::ByComputer : LastStick::NotTaken};
+                        takesLastStick ? LastStick::ByComputer : LastStick::NotTaken, state_.lineUp};
     state_.rowUntouched = false;
 }
 

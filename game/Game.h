@@ -29,12 +29,13 @@ enum class Starter { User, Computer };
 enum class LastStick { NotTaken, ByPlayer, ByComputer };
 
 // What the game last did on its own, for a line of plain text: the row it laid out, the sticks the
-// computer took from it (0 where it did not) and, once the game is over, who took the last stick. The
-// computer's opening move keeps the row it opened.
+// computer took from it (0 where it did not) and, once the game is over, who took the last stick and
+// under which line-up of players. The computer's opening move keeps the row it opened.
 struct Narration {
     int laidOut = 0;
     int computerTook = 0;
     LastStick lastStick = LastStick::NotTaken;
+    int lineUp = 0; // the state's line-up when the last stick was taken
     bool operator==(const Narration&) const = default;
 };
 
@@ -47,6 +48,7 @@ struct State {
     std::int32_t secondLineWins = 0;         // the user's, or player 2's in two-player mode
     Mode mode = Mode::Computer;
     Player onTurn = Player::One; // two-player mode: the player the last hand-over named
+    int lineUp = 0;              // who plays whom: counts up at every change of mode and naming of players
     bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
     Narration narration;
 
@@ -106,10 +108,9 @@ public:
     // A character typed on the Computer button; the cheat word makes the computer move without a check.
     Outcome cheatKey(char32_t character);
 
-    // After a change of mode, the end of a game told for the old one no longer fits and is no longer told.
+    // A change of mode is a new line-up of players.
     void setMode(Mode mode);
-    // The players have been named: player 1 moves next, and an end of a game told under the old names
-    // is no longer told.
+    // The players have been named: a new line-up, and player 1 moves next.
     void confirmPlayers();
 
 private:
@@ -118,7 +119,6 @@ private:
     void layOut(int count);
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }
     void scoreLastStickTaken();
-    void forgetGameOver();
     // "Geschummelt" and a row of 15; scores, mode and who is on turn stay.
     void penalty();
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.

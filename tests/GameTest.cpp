@@ -619,17 +619,20 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     EXPECT_EQ(state().narration, (Narration{0, 1, LastStick::ByComputer}));
 }
 
-// The end of a game is told with who took the last stick, until a new row, a change of mode or new names.
-TEST_F(GameTest, TheEndOfAGameIsToldUntilItNoLongerFits) {
+// The end of a game is told with who took the last stick and the line-up of players it was taken under,
+// until a new row; a change of mode or new names are a new line-up.
+TEST_F(GameTest, TheEndOfAGameIsToldUnderItsLineUp) {
     Game& g = start(rowOf({4}));
     recorder(g.takeStick(4));
     EXPECT_EQ(state().narration, (Narration{0, 0, LastStick::ByPlayer}));
     recorder(g.closeTurn()); // a decided game stands still, and so does its narration
     EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
     g.setMode(Mode::Computer); // no change
-    EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
+    EXPECT_EQ(state().narration.lineUp, state().lineUp);
     g.setMode(Mode::TwoPlayers);
-    EXPECT_EQ(state().narration, Narration{});
+    EXPECT_NE(state().narration.lineUp, state().lineUp);
+    g.setMode(Mode::Computer); // and back: still not the line-up it ended under
+    EXPECT_NE(state().narration.lineUp, state().lineUp);
 
     recorder(g.freshRow(15, Starter::User));
     EXPECT_EQ(state().narration, (Narration{15, 0}));
@@ -639,5 +642,5 @@ TEST_F(GameTest, TheEndOfAGameIsToldUntilItNoLongerFits) {
     Game& h = start(rowOf({2}));
     recorder(h.takeStick(2));
     h.confirmPlayers();
-    EXPECT_EQ(state().narration, Narration{});
+    EXPECT_NE(state().narration.lineUp, state().lineUp);
 }

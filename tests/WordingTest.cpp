@@ -76,6 +76,17 @@ private slots:
         QCOMPARE(narrationText(state, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
     }
 
+    // After a change of mode or new names, an end of a game that names who took the last stick no longer
+    // fits, and nothing of it is told.
+    void anEndUnderAnotherLineUpIsNotTold() {
+        for (LastStick last : {LastStick::ByPlayer, LastStick::ByComputer}) {
+            trelvo::State state;
+            state.narration = Narration{0, 1, last, 0};
+            state.lineUp = 1;
+            QCOMPARE(narrationText(state, {QStringLiteral("Anna"), QStringLiteral("Ben")}), QString());
+        }
+    }
+
     void emptyNamesShowAsTheirPlace_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Player>("player");

@@ -32,6 +32,9 @@ QString lastStickTaker(const trelvo::State& state, const std::array<QString, 2>&
 
 QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names) {
     const trelvo::Narration& narration = state.narration;
+    // The end of a game names who took the last stick; under another line-up of players it fits no more.
+    if (narration.lastStick != LastStick::NotTaken && narration.lineUp != state.lineUp)
+        return {};
     if (narration.lastStick != LastStick::NotTaken)
         return QStringLiteral(
                    "Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.")
