@@ -17,7 +17,8 @@ bin=$repo_root/build/release
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r display <&3
-trap 'kill $xvfb_pid 2>/dev/null' EXIT
+results=$(mktemp)
+trap 'kill $xvfb_pid 2>/dev/null; rm -f "$results"' EXIT
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 
 game=$bin/ui/trelvo
@@ -31,8 +32,6 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 # Three rounds of RUNS starts of each, alternating; each round's medians, then the median of the rounds.
 time_ratios=()
 memory_ratios=()
-results=$(mktemp)
-trap 'kill $xvfb_pid 2>/dev/null; rm -f "$results"' EXIT
 for round in 1 2 3; do
     : >"$results"
     for ((i = 0; i < runs; i++)); do
