@@ -456,6 +456,9 @@ void spielTest::helpDialogsOpenAndClose() {
         QVERIFY(text.contains("Lizenz"));
     } else {
         QVERIFY(text.contains("Geschummelt"));
+        for (const char* key :
+             {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N", "Strg+Q", "F1"})
+            QVERIFY2(text.contains(QLatin1String(key)), key); // the keys, for a listener to learn by ear
     }
     QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(p.boxes.seen.empty());

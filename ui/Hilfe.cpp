@@ -31,7 +31,13 @@ Nächstes zieht.</p>
 <p>Zu zweit spielen Sie, wenn Sie unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählen und die Namen
 der beiden Spieler eingeben. Dort stellen Sie auch die Zahl der Streichhölzer ein.</p>
 <p>Wer beginnt, wählen Sie unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
-eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück.</p>)";
+eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück.</p>
+<h4>Tasten</h4>
+<p>Tab und Umschalt+Tab: von Streichholz zu Streichholz und zu den Schaltflächen.<br>
+Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
+Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
+Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
+Strg+N: neues Spiel. Strg+Q: beendet das Programm. F1: diese Spielregeln.</p>)";
 
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
