@@ -20,6 +20,7 @@ struct Shown {
     int labelHeight = 0;
     int viewportHeight = 0;
     bool scrolls = false;
+    bool scrollBarShown = false;
 };
 
 Shown measure(QWidget* dialog) {
@@ -40,8 +41,9 @@ Shown measure(QWidget* dialog) {
     s.laidOutHeight = label->heightForWidth(label->width());
     s.labelHeight = label->height();
     s.viewportHeight = scroll->viewport()->height();
-    s.scrolls = scroll->verticalScrollBar()->isVisible() &&
-                scroll->verticalScrollBar()->maximum() >= s.labelHeight - s.viewportHeight;
+    s.scrollBarShown = scroll->verticalScrollBar()->isVisible();
+    s.scrolls =
+        s.scrollBarShown && scroll->verticalScrollBar()->maximum() >= s.labelHeight - s.viewportHeight;
     return s;
 }
 
@@ -102,6 +104,8 @@ private slots:
                      QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
         QVERIFY2(shown.labelHeight >= shown.laidOutHeight, "the label holds every line");
         QVERIFY2(shown.labelHeight <= shown.viewportHeight || shown.scrolls, "every line can be scrolled to");
+        QVERIFY2(!shown.scrollBarShown || shown.frame.height() >= shown.screen.height() - 4,
+                 "a scroll bar only where the screen is too low for the whole text");
     }
 };
 

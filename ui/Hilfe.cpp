@@ -77,9 +77,14 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
                                room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
     const int height = text->heightForWidth(width);
+    // The scroll bar is there from the start or not at all: one that came and went with the layout would
+    // narrow the text, which would then be taller than it was measured.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedSize(width, height);
-    if (const int over = dialog.sizeHint().height() - room.height(); over > 0)
+    if (const int over = dialog.sizeHint().height() - room.height(); over > 0) {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setFixedSize(width + scrollBar, height - over);
+    }
     placement::keepOnScreen(&dialog);
     dialog.exec();
 }
