@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace trelvo {
 
@@ -41,7 +42,7 @@ void Game::tell(Message message) {
 }
 
 Outcome Game::outcome() {
-    Outcome out{std::move(told_), state_};
+    Outcome out{std::move(told_), state_, std::exchange(happened_, {})};
     told_.reset();
     return out;
 }
@@ -53,6 +54,7 @@ void Game::layOut(int count) {
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
     state_.rowUntouched = true;
     state_.narration = {count, 0};
+    happened_ = {count};
 }
 
 void Game::openRow(int setting, Starter starter, bool clearScores) {
@@ -90,6 +92,7 @@ Outcome Game::takeStick(int stick) {
         hide(stick);
     --state_.remaining;
     state_.rowUntouched = false;
+    happened_.stickTaken = true;
     if (state_.remaining < 1) {
         tell(Message::Lost);
         scoreLastStickTaken();
@@ -114,9 +117,11 @@ void Game::setMode(Mode mode) {
     state_.mode = mode;
 }
 
-void Game::confirmPlayers() {
+Outcome Game::confirmPlayers() {
     state_.onTurn = Player::One;
     ++state_.lineUp;
+    happened_.handedOver = true;
+    return outcome();
 }
 
 bool Game::turnIsLegal() const {
@@ -139,6 +144,7 @@ Outcome Game::handOver(Player next) {
     if (!isDecided() && checkTurn()) {
         state_.turnStart = state_.remaining;
         state_.onTurn = next;
+        happened_.handedOver = true;
     }
     return outcome();
 }
@@ -177,6 +183,7 @@ void Game::computerMove() {
         }
     }
     state_.turnStart = state_.remaining;
+    happened_.computerTook = static_cast<int>(hidden);
     // Tells the sticks that vanished, which is fewer than the move when the row runs out.
     state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden),
                         takesLastStick ? LastStick::ByComputer : LastStick::NotTaken, state_.lineUp};

@@ -65,10 +65,21 @@ struct Told {
     State state;
 };
 
+// What one operation changed in play, beyond what the state shows: for a player who cannot see the row
+// and learns of a change only by being told of it.
+struct Happened {
+    int laidOut = 0;         // a row of this many sticks was laid out
+    int computerTook = 0;    // the sticks the computer took from the row
+    bool stickTaken = false; // the player on turn took a stick
+    bool handedOver = false; // the turn passed to the player the state has on turn
+    bool operator==(const Happened&) const = default;
+};
+
 // What one operation did: at most one message, and the state it ended in.
 struct Outcome {
     std::optional<Told> told;
     State state;
+    Happened happened;
 };
 
 // The rules of the game. Every operation is what one click, key or menu choice does; it returns what
@@ -111,7 +122,7 @@ public:
     // A change of mode is a new line-up of players.
     void setMode(Mode mode);
     // The players have been named: a new line-up, and player 1 moves next.
-    void confirmPlayers();
+    Outcome confirmPlayers();
 
 private:
     void tell(Message message);
@@ -130,6 +141,7 @@ private:
     Random random_;
     CheatWord cheat_;
     std::optional<Told> told_; // what the operation under way has told
+    Happened happened_;        // and what it did
 };
 
 } // namespace trelvo

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -643,4 +644,84 @@ TEST_F(GameTest, TheEndOfAGameIsToldUnderItsLineUp) {
     recorder(h.takeStick(2));
     h.confirmPlayers();
     EXPECT_NE(state().narration.lineUp, state().lineUp);
+}
+
+// ---- what an operation did ----------------------------------------------------------------------
+
+// Each operation says what it did itself, and nothing that an earlier one did.
+TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
+    struct Case {
+        const char* name;
+        State start;
+        std::function<Outcome(Game&)> operation;
+        Happened expected;
+    };
+    State twoPlayers = firstSticks(12);
+    twoPlayers.mode = Mode::TwoPlayers;
+    twoPlayers.remaining = 10;
+    State decided = firstSticks(1);
+    decided.standing = {};
+    decided.remaining = 0;
+    const std::vector<Case> cases{
+        {"a stick taken", firstSticks(12), [](Game& g) { return g.takeStick(3); }, {0, 0, true, false}},
+        {"a stick that is not there", firstSticks(12), [](Game& g) { return g.takeStick(13); }, {}},
+        {"the last stick taken", firstSticks(1), [](Game& g) { return g.takeStick(1); }, {0, 0, true, false}},
+        {"a turn closed",
+         State::initial(),
+         [](Game& g) {
+             (void)g.takeStick(15);
+             return g.closeTurn(); // 14: the computer takes 1 to leave 13
+         },
+         {0, 1, false, false}},
+        {"a turn closed with nothing taken",
+         State::initial(),
+         [](Game& g) { return g.closeTurn(); },
+         {penaltyRow, 0, false, false}},
+        {"a decided game closed", decided, [](Game& g) { return g.closeTurn(); }, {}},
+        {"the cheat word",
+         State::initial(),
+         [](Game& g) {
+             (void)g.cheatKey(U'Z');
+             (void)g.cheatKey(U'O');
+             return g.cheatKey(U'T');
+         },
+         {0, 2, false, false}}, // 15: no winning move, the sequence's first draw is 2
+        {"a hand-over", twoPlayers, [](Game& g) { return g.handOver(Player::Two); }, {0, 0, false, true}},
+        {"a hand-over with nothing taken",
+         firstSticks(12),
+         [](Game& g) {
+             g.setMode(Mode::TwoPlayers);
+             return g.handOver(Player::Two);
+         },
+         {penaltyRow, 0, false, false}},
+        {"the players named",
+         State::initial(),
+         [](Game& g) { return g.confirmPlayers(); },
+         {0, 0, false, true}},
+        {"Weiter",
+         firstSticks(3),
+         [](Game& g) { return g.freshRow(18, Starter::User); },
+         {18, 0, false, false}},
+        {"Weiter, the computer begins",
+         firstSticks(3),
+         [](Game& g) { return g.freshRow(18, Starter::Computer); },
+         {18, 1, false, false}},
+        {"Neues Spiel",
+         firstSticks(3),
+         [](Game& g) { return g.newSeries(16, Starter::User); },
+         {16, 0, false, false}},
+        {"a stick count confirmed",
+         State::initial(),
+         [](Game& g) { return g.applyStickCount(15, 17, Starter::User); },
+         {17, 0, false, false}},
+        {"a stick count that waits",
+         firstSticks(12),
+         [](Game& g) { return g.applyStickCount(15, 17, Starter::User); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game& g = start(c.start);
+        EXPECT_EQ(c.operation(g).happened, c.expected);
+    }
 }

@@ -12,6 +12,12 @@ QString messageText(trelvo::Message message);
 // The narration line for `state`, with the players' names as shown; empty when there is nothing to tell.
 QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names);
 
+// What a screen reader says after an operation, once its box, if any, is gone: what changed that only
+// the eye would otherwise catch, with the players' names as shown and the score lines' captions (without
+// their colons). Empty when the operation changed nothing.
+QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
+                         const std::array<QString, 2>& scoreCaptions);
+
 // A player's name as shown: as typed, on one line, or the place's own name when it is left empty or
 // holds only blanks.
 QString shownName(const QString& typed, trelvo::Player player);

@@ -1,5 +1,6 @@
 #include "spiel.h"
 
+#include "Announcer.h"
 #include "ControlNames.h"
 #include "Einstell.h"
 #include "GameMessage.h"
@@ -128,6 +129,9 @@ void TForm1::buildSurface() {
     table_->installEventFilter(this);
     surface_ = new QWidget(table_);
     surface_->setObjectName(controls::window::surface);
+    // Where the focus goes when its control vanishes: named, so that a screen reader tells the place.
+    surface_->setAccessibleName(QStringLiteral("Spielfläche"));
+    announcer_ = new Announcer(surface_);
 
     // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
     // layout gives both of them.
@@ -248,13 +252,14 @@ void TForm1::buildMenu() {
 // ---- drawing ------------------------------------------------------------------------------------
 
 // The one way from an operation to the screen: the state at its message with the box over it, then the
-// state it ended in.
+// state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
     if (outcome.told) {
         redraw(outcome.told->state);
         showMessage(outcome.told->message);
     }
     redraw(outcome.state);
+    announcer_->announce(announcementText(outcome, settings_.names, {scoreCaption(0), scoreCaption(1)}));
 }
 
 void TForm1::redraw(const trelvo::State& s) {
@@ -317,13 +322,18 @@ void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex) {
     const ScoreLine& line = scoreLines[std::size_t(lineIndex)];
     value->adjustSize();
     const QString colon = QStringLiteral(":");
-    const QString title = settings_.named ? settings_.names[std::size_t(lineIndex)]
-                                          : QString::fromUtf8(line.caption).chopped(1);
+    const QString title = scoreCaption(lineIndex);
     const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4 -
                      caption->fontMetrics().horizontalAdvance(colon);
     caption->setText(fitName(caption, title, room, colon));
     caption->adjustSize();
     value->move(std::max(line.valuePlace.x(), caption->x() + caption->width() + 2), value->y());
+}
+
+// What score line 0 or 1 is headed with, without its colon.
+QString TForm1::scoreCaption(int lineIndex) const {
+    return settings_.named ? settings_.names[std::size_t(lineIndex)]
+                           : QString::fromUtf8(scoreLines[std::size_t(lineIndex)].caption).chopped(1);
 }
 
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
@@ -406,8 +416,7 @@ void TForm1::namesConfirmed(const QString& first, const QString& second) {
     settings_.named = true;
     setPlayerButton(SP1, settings_.names[0]);
     setPlayerButton(SP2, settings_.names[1]);
-    game_.confirmPlayers();
-    redraw(game_.state());
+    play(game_.confirmPlayers());
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class Announcer;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -62,6 +63,7 @@ private:
     void setShown(QWidget* control, bool shown);
     void layOutTopLine(trelvo::Player onTurn);
     void layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex);
+    QString scoreCaption(int lineIndex) const;
     void setPlayerButton(QPushButton* button, const QString& name);
 
     trelvo::Game game_;
@@ -86,6 +88,7 @@ private:
     QLabel* KON2 = nullptr;
     QLabel* GA = nullptr;
     QLabel* narration_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QAction* AN = nullptr;
     QAction* CO = nullptr;
 };
