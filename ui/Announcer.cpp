@@ -34,7 +34,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 void Announcer::announce(const QString& text) {
     if (text.isEmpty())
         return;
-    waiting_ = waiting_.isEmpty() ? text : waiting_ + u' ' + text;
+    waiting_ = text;
     if (canHearNow(window()))
         deliver();
 }

@@ -77,7 +77,7 @@ QString announcementText(const trelvo::Outcome& outcome, const std::array<QStrin
         sentences << (happened.laidOut > 0 ? QStringLiteral("Der Computer fängt an und nimmt %1.")
                                            : QStringLiteral("Computer nimmt %1."))
                          .arg(sticks(happened.computerTook));
-    if (happened.stickTaken || happened.computerTook > 0 || happened.handedOver)
+    if (happened.stickTaken || happened.computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
     if (state.mode == trelvo::Mode::TwoPlayers && (happened.laidOut > 0 || happened.handedOver))
         sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));

@@ -89,6 +89,12 @@ QString fitName(QWidget* control, const QString& name, int room, const QString& 
     return shown + suffix;
 }
 
+// What two operations did, one after the other, as one.
+trelvo::Happened joined(const trelvo::Happened& first, const trelvo::Happened& then) {
+    return {then.laidOut > 0 ? then.laidOut : first.laidOut, first.computerTook + then.computerTook,
+            first.stickTaken || then.stickTaken, first.handedOver || then.handedOver};
+}
+
 // A control that the Tab key can move the focus to.
 bool takesTabFocus(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -252,14 +258,18 @@ void TForm1::buildMenu() {
 // ---- drawing ------------------------------------------------------------------------------------
 
 // The one way from an operation to the screen: the state at its message with the box over it, then the
-// state it ended in, and then, to a screen reader, what changed.
+// state it ended in, and then, to a screen reader, what changed. Operations made while the screen reader
+// cannot be told (the settings' OK with the names dialog after it) are told together, in the state the
+// last ended in.
 void TForm1::play(const trelvo::Outcome& outcome) {
     if (outcome.told) {
         redraw(outcome.told->state);
         showMessage(outcome.told->message);
     }
     redraw(outcome.state);
-    announcer_->announce(announcementText(outcome, settings_.names, {scoreCaption(0), scoreCaption(1)}));
+    unheard_ = announcer_->waiting() ? joined(unheard_, outcome.happened) : outcome.happened;
+    announcer_->announce(announcementText({outcome.told, outcome.state, unheard_}, settings_.names,
+                                          {scoreCaption(0), scoreCaption(1)}));
 }
 
 void TForm1::redraw(const trelvo::State& s) {

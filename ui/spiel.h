@@ -89,6 +89,7 @@ private:
     QLabel* GA = nullptr;
     QLabel* narration_ = nullptr;
     Announcer* announcer_ = nullptr;
+    trelvo::Happened unheard_; // what the operations since a screen reader could last be told did
     QAction* AN = nullptr;
     QAction* CO = nullptr;
 };

@@ -1,0 +1,264 @@
+// What a screen reader is told, read from the accessibility events the windows send: which event, with
+// which text, and how often, for each way a game moves on.
+
+#include "ProgramFixture.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <private/qguiapplication_p.h>
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString object; // the object name of the widget it is about
+    QString name;   // its accessible name when the event was sent
+};
+
+// Every accessibility event sent while one is alive, as the platform's bridge would get it. The toolkit
+// sends them only while its platform's accessibility is on, as a screen reader turns it on; the offscreen
+// platform's is turned on here.
+class Listener {
+public:
+    Listener() {
+        events().clear();
+        QAccessible::installUpdateHandler(record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~Listener() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    static std::vector<Heard>& events() {
+        static std::vector<Heard> heard;
+        return heard;
+    }
+    // The texts of the notifications shown, in order.
+    static QStringList notifications() {
+        QStringList out;
+        for (const Heard& h : events())
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+                out << h.name;
+        return out;
+    }
+    static qsizetype indexOf(QAccessible::Event type, const QString& object, qsizetype from = 0) {
+        for (qsizetype i = from; i < qsizetype(events().size()); ++i)
+            if (events()[std::size_t(i)].type == type && events()[std::size_t(i)].object == object)
+                return i;
+        return -1;
+    }
+    static void clear() { events().clear(); }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        events().push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
+                            event->object() ? event->object()->objectName() : QString(),
+                            iface ? iface->text(QAccessible::Name) : QString()});
+    }
+};
+
+using Step = std::function<void(Program&)>;
+
+void nameThePlayers(Program& p) {
+    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
+        names->findChild<QLineEdit*>("Edit1")->setText("Anna");
+        names->findChild<QLineEdit*>("Edit2")->setText("Bert");
+        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+}
+
+// Takes one stick at a time and closes the turn until one stick is left for the user: the computer
+// plays its winning line to 13, 9, 5 and 1.
+void leaveTheLastStickToTheUser(Program& p) {
+    for (int i = 0; i < 4; ++i) {
+        p.takeFromLeft(1);
+        p.click("Button16");
+    }
+}
+
+// Leaves the computer 13, 9, 5 and 1, so that it has to take the last stick.
+void leaveTheLastStickToTheComputer(Program& p) {
+    for (int take : {2, 3, 3}) {
+        p.takeFromLeft(take);
+        p.click("Button16");
+    }
+    p.takeFromLeft(2);
+}
+
+bool windowActive(Program& p) {
+    p.Form1.activateWindow();
+    return QTest::qWaitForWindowActive(&p.Form1) && focusArrivesIn(&p.Form1);
+}
+
+} // namespace
+
+class AnnouncementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachEventIsToldOnceWhenItHappens_data() {
+        QTest::addColumn<Step>("setUp");
+        QTest::addColumn<Step>("event");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("boxFirst"); // the box the text follows, if any
+
+        const Step nothing = [](Program&) {};
+        const Step takeOne = [](Program& p) { p.takeFromLeft(1); };
+        auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            return [k, m](Program&) { Program::key(k, m); };
+        };
+        const QString noBox;
+
+        QTest::newRow("a stick clicked")
+            << nothing << takeOne << QStringList{"Noch 14 Streichhölzer."} << noBox;
+        QTest::newRow("Computer") << takeOne << Step([](Program& p) { p.click("Button16"); })
+                                  << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."}
+                                  << noBox;
+        QTest::newRow("Enter") << takeOne << Step(key(Qt::Key_Return))
+                               << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."}
+                               << noBox;
+        QTest::newRow("the menu's Computer")
+            << takeOne << Step([](Program& p) { p.action("Computer1")->trigger(); })
+            << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."} << noBox;
+        QTest::newRow("the cheat word")
+            << Step([](Program& p) { p.in("Button16")->setFocus(); })
+            << Step([](Program& p) { QTest::keyClicks(p.in("Button16"), QStringLiteral("ZOT")); })
+            << QStringList{"Computer nimmt 2 Streichhölzer. Noch 13 Streichhölzer."} << noBox;
+        QTest::newRow("Geschummelt") << nothing << Step([](Program& p) { p.click("Button16"); })
+                                     << QStringList{"Neue Reihe mit 15 Streichhölzern."} << "Geschummelt";
+        QTest::newRow("Weiter") << takeOne << Step([](Program& p) { p.click("Button17"); })
+                                << QStringList{"Neue Reihe mit 15 Streichhölzern."} << noBox;
+        QTest::newRow("Weiter, the computer begins")
+            << Step([](Program& p) { p.action("CO")->trigger(); })
+            << Step([](Program& p) { p.action("Weiter1")->trigger(); })
+            << QStringList{"Neue Reihe mit 15 Streichhölzern. Der Computer fängt an und nimmt 2 "
+                           "Streichhölzer. Noch 13 Streichhölzer."}
+            << noBox;
+        QTest::newRow("Neues Spiel") << takeOne << Step(key(Qt::Key_N, Qt::ControlModifier))
+                                     << QStringList{"Neue Reihe mit 15 Streichhölzern."} << noBox;
+        QTest::newRow("a stick count confirmed") << nothing << Step([](Program& p) { p.confirmSettings(18); })
+                                                 << QStringList{"Neue Reihe mit 18 Streichhölzern."} << noBox;
+        QTest::newRow("Verloren")
+            << Step(leaveTheLastStickToTheUser) << takeOne
+            << QStringList{"Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, "
+                           "Anwender 0."}
+            << "Verloren";
+        QTest::newRow("Gewonnen")
+            << Step(leaveTheLastStickToTheComputer) << Step([](Program& p) { p.click("Button16"); })
+            << QStringList{"Spiel vorbei: Der Computer hat das letzte Streichholz genommen. Stand: "
+                           "Computer 0, Anwender 1."}
+            << "Gewonnen";
+
+        QTest::newRow("two players named")
+            << nothing << Step(nameThePlayers) << QStringList{"Anna ist dran."} << noBox;
+        QTest::newRow("two players, a stick taken")
+            << Step(nameThePlayers) << takeOne << QStringList{"Noch 14 Streichhölzer."} << noBox;
+        QTest::newRow("two players, a hand-over") << Step([](Program& p) {
+            nameThePlayers(p);
+            p.takeFromLeft(1);
+        }) << Step([](Program& p) { p.click("SP2"); })
+                                                  << QStringList{"Bert ist dran."} << noBox;
+        QTest::newRow("two players, Geschummelt")
+            << Step(nameThePlayers) << Step([](Program& p) { p.click("SP2"); })
+            << QStringList{"Neue Reihe mit 15 Streichhölzern. Anna ist dran."} << "Geschummelt";
+        QTest::newRow("two players, Weiter")
+            << Step(nameThePlayers) << Step([](Program& p) { p.click("Button17"); })
+            << QStringList{"Neue Reihe mit 15 Streichhölzern. Anna ist dran."} << noBox;
+        QTest::newRow("two players, the last stick")
+            << Step([](Program& p) {
+                   nameThePlayers(p);
+                   p.takeFromLeft(14);
+               })
+            << takeOne
+            << QStringList{"Spiel vorbei: Anna hat das letzte Streichholz genommen. Stand: Anna 0, "
+                           "Bert 1."}
+            << "Verloren";
+        QTest::newRow("two players, a stick count confirmed")
+            << Step(nameThePlayers)
+            << Step([](Program& p) { p.confirmSettings(17, trelvo::Mode::TwoPlayers); })
+            << QStringList{"Neue Reihe mit 17 Streichhölzern. Anna ist dran."} << noBox;
+        QTest::newRow("two players named, with a new stick count") << nothing << Step([](Program& p) {
+            p.confirmSettings(17, trelvo::Mode::TwoPlayers, [](TFr* names) {
+                names->findChild<QLineEdit*>("Edit1")->setText("Anna");
+                QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            });
+        }) << QStringList{"Neue Reihe mit 17 Streichhölzern. Anna ist dran."}
+                                                                   << noBox;
+    }
+
+    void eachEventIsToldOnceWhenItHappens() {
+        QFETCH(Step, setUp);
+        QFETCH(Step, event);
+        QFETCH(QStringList, told);
+        QFETCH(QString, boxFirst);
+        Program p;
+        QVERIFY(windowActive(p));
+        Listener listener;
+        setUp(p);
+        QTRY_VERIFY(windowActive(p));
+        QTest::qWait(0);
+        Listener::clear();
+        p.boxes.seen.clear();
+        event(p);
+        QTRY_COMPARE(Listener::notifications(), told);
+        QTest::qWait(20);
+        QCOMPARE(Listener::notifications(), told); // and nothing more
+        if (!boxFirst.isEmpty()) {
+            QCOMPARE(p.boxes.texts(), QStringList{boxFirst});
+            const qsizetype alert = Listener::indexOf(QAccessible::Alert, QString());
+            QVERIFY(alert >= 0);
+            QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "announcer", alert) > alert);
+        }
+    }
+
+    // The focused stick taken with Space: the focus lands on the playing surface, which is named, and the
+    // count follows it; no hidden control gets the focus.
+    void theFocusLandsWhereItIsTold() {
+        Program p;
+        QVERIFY(windowActive(p));
+        p.stick(15)->setFocus();
+        Listener listener;
+        Program::key(Qt::Key_Space);
+        QTRY_COMPARE(Listener::notifications(), QStringList{"Noch 14 Streichhölzer."});
+        QStringList focused;
+        for (const Heard& h : Listener::events())
+            if (h.type == QAccessible::Focus)
+                focused << h.object + ": " + h.name;
+        QCOMPARE(focused, QStringList{"surface: Spielfläche"});
+        QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "announcer") >
+                Listener::indexOf(QAccessible::Focus, "surface"));
+    }
+
+    // Only what changed is sent: a redraw of the same state sends nothing, and a stick taken sends
+    // nothing about the names and scores.
+    void aRedrawSendsOnlyWhatChanged() {
+        Program p;
+        Listener listener;
+        nameThePlayers(p);
+        QVERIFY(windowActive(p));
+        QTRY_COMPARE(Listener::notifications(), QStringList{"Anna ist dran."});
+        Listener::clear();
+        p.action("AN")->trigger(); // already checked: the window is redrawn as it is
+        QTest::qWait(20);
+        QCOMPARE(int(Listener::events().size()), 0);
+
+        p.takeFromLeft(1);
+        QTRY_COMPARE(Listener::notifications().size(), 1);
+        QStringList others;
+        for (const Heard& h : Listener::events())
+            if (h.object != "Button15" && h.object != "surface" && h.object != "announcer")
+                others << h.object;
+        QCOMPARE(others, QStringList{});
+    }
+};
+
+QTEST_MAIN(AnnouncementTest)
+#include "AnnouncementTest.moc"

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Plays the game by ear: the Orca screen reader listens on an accessibility bus of its own, keys go in
+# through the X server (xdotool), and what Orca says is read from its debug log, waited on line by line.
+# Runs under tests/x11.sh, which gives it an X server and a window manager. Argument: the game's binary.
+# With TRELVO_SPOKEN set to a file name, everything Orca said is written there.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+log=$work/orca.log
+pids=()
+finish() {
+    [ -n "${TRELVO_SPOKEN:-}" ] && spoken >"$TRELVO_SPOKEN" && cp "$log" "$TRELVO_SPOKEN.log"
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # the game before the screen reader it talks to
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# What Orca has said so far, an utterance a line; an utterance of several lines goes on in the log's next
+# lines, up to the voice that ends it. The log comes through a terminal, with a carriage return a line.
+spoken() {
+    awk '
+        { sub(/\r$/, "") }
+        /SPEECH OUTPUT: \047/ { text = $0; sub(/^.*SPEECH OUTPUT: \047/, "", text); open = 1 }
+        open && !/SPEECH OUTPUT: \047/ { line = $0; sub(/^ +/, "", line); text = text " " line }
+        open && /\047 *\{.established.: / { sub(/\047 *\{.*$/, "", text); print text; open = 0 }
+    ' "$log" 2>/dev/null
+}
+heard=0      # utterances already matched
+announced=() # the notifications expected, in order
+fail() {
+    echo "$1" >&2
+    echo "Orca said, from shortly before the last line matched:" >&2
+    spoken | tail -n +"$((heard > 3 ? heard - 3 : 1))" | sed 's/^/    /' >&2
+    echo "The game wrote:" >&2
+    sed 's/^/    /' "$work/game.err" >&2 2>/dev/null || true
+    exit 1
+}
+# Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
+hear() {
+    local deadline=$((SECONDS + 30)) at
+    while ((SECONDS < deadline)); do
+        at=$(spoken | tail -n +"$((heard + 1))" | grep -nxE -- "$1" | head -1 | cut -d: -f1 || true)
+        if [ -n "$at" ]; then
+            heard=$((heard + at))
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "Orca did not say: $1"
+}
+# Waits for the notification with exactly the text $1.
+told() {
+    announced+=("notification $1")
+    hear "notification $(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"
+}
+key() { xdotool key --clearmodifiers "$1"; }
+# A modifier and a key with gaps between them: sent at once, Orca can lose the combination.
+chord() {
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool key "$2"
+    sleep 0.15
+    xdotool keyup "$1"
+}
+# Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
+# with the one before it) match $2.
+move_to() {
+    local lines
+    for _ in $(seq 30); do
+        key "$1"
+        hear '.*(push button|radio button|spin button|text)\.?'
+        lines=$(spoken | sed -n "$((heard - 1)),${heard}p" | tr '\n' ' ')
+        if printf '%s\n' "$lines" | grep -qE -- "$2"; then return 0; fi
+    done
+    fail "$1 did not bring the focus to: $2"
+}
+
+# A session bus, the accessibility bus on it, and Orca with speech and braille output off, with its
+# defaults. Orca writes its log through a buffered file; on a terminal, which script gives it, it writes
+# every line at once.
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export HOME=$work XDG_RUNTIME_DIR=$work
+script -qfec "orca --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+pids+=($!)
+deadline=$((SECONDS + 30))
+until grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "Orca did not start"
+    sleep 0.1
+done
+
+# What the game writes goes with a failure only: as it quits, the toolkit complains of the key events
+# the screen reader has not answered yet.
+"$game" 2>"$work/game.err" &
+game_pid=$!
+pids+=("$game_pid")
+hear 'Pombrel frame\.'
+hear 'Streichholz 1 push button\.'
+
+# Against the computer: a stick, the computer's answer, a penalty and a new game.
+key space
+hear 'Spielfläche\.'
+told 'Noch 14 Streichhölzer.'
+key Return
+told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
+key Return # nothing taken
+hear 'alert Trelvo\.'
+hear 'Geschummelt\.'
+hear 'OK push button\.'
+key Return
+told 'Neue Reihe mit 15 Streichhölzern.'
+chord ctrl n
+told 'Neue Reihe mit 15 Streichhölzern.'
+# One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
+for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
+    '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
+    '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
+    '4 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 1 Streichholz.'; do
+    move_to Tab 'Streichholz [0-9]+ push button\.'
+    key space
+    told "Noch ${turn%%|*}"
+    key Return
+    told "${turn#*|}"
+done
+move_to Tab 'Streichholz [0-9]+ push button\.'
+key space
+hear 'alert Trelvo\.'
+hear 'Verloren\.'
+hear 'OK push button\.'
+key Return
+told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0.'
+chord alt d
+key w
+told 'Neue Reihe mit 15 Streichhölzern.'
+
+# The keys, in the rules.
+key F1
+hear 'Spielregeln dialog Spielregeln .* Tasten .*Umschalt\+Tab.*Leertaste.*Eingabetaste.*Alt.*Strg\+N.*Strg\+Q.*F1.*'
+key Escape
+
+# Two players, named in the dialog that the settings' OK brings up.
+chord alt o
+key e
+move_to Tab 'COMPUTER - SPIELER\. selected radio button'
+key Up
+key Return
+hear '.*Namen\?.*'
+key ctrl+a
+xdotool type Anna
+key Tab
+key ctrl+a
+xdotool type Bert
+key Return
+told 'Anna ist dran.'
+move_to Tab 'Streichholz [0-9]+ push button\.'
+key space
+told 'Noch 14 Streichhölzer.'
+move_to shift+Tab 'Bert push button\.'
+key space
+told 'Bert ist dran.'
+move_to shift+Tab 'Anna push button\.'
+key space # nothing taken
+hear 'alert Trelvo\.'
+hear 'Geschummelt\.'
+key Return
+told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
+
+chord ctrl q
+wait "$game_pid"
+notifications=$(spoken | grep '^notification ' || true)
+expected=$(printf '%s\n' "${announced[@]}")
+[ "$notifications" = "$expected" ] ||
+    fail "the notifications were not each said once: $(diff <(echo "$expected") <(echo "$notifications"))"
+echo "Orca said each of the ${#announced[@]} notifications once, in order"
