@@ -17,8 +17,13 @@ private slots:
         QTest::addColumn<QStringList>("error"); // the one line on standard error holds each of these
         QTest::addColumn<QStringList>("environment"); // set for the start, beside no display at all
         const QString version = QStringLiteral("Trelvo %1\n").arg(QLatin1String(trelvo::version));
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: " << QStringList{} << QStringList{};
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: trelvo [Optionen]\n" << QStringList{}
+                                << QStringList{};
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: trelvo [Optionen]\n" << QStringList{}
+                            << QStringList{};
+        QTest::newRow("--help-all is not offered")
+            << QStringList{"--help-all"} << 1 << ""
+            << QStringList{"trelvo: Unbekannte Option „help-all“. Mehr mit „trelvo --help“."} << QStringList{};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{}
                                    << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{} << QStringList{};
@@ -26,16 +31,16 @@ private slots:
             << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QStringList{} << QStringList{};
         QTest::newRow("unknown option")
             << QStringList{"--farbe=rot"} << 1 << ""
-            << QStringList{"trelvo: ", "farbe", "Mehr mit „trelvo --help“."} << QStringList{};
+            << QStringList{"trelvo: Unbekannte Option „farbe“. Mehr mit „trelvo --help“."} << QStringList{};
         QTest::newRow("stray argument")
             << QStringList{"spielstand.txt"} << 1 << ""
-            << QStringList{"trelvo: unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."}
+            << QStringList{"trelvo: Unerwartetes Argument „spielstand.txt“. Mehr mit „trelvo --help“."}
             << QStringList{};
         QTest::newRow("no display") << QStringList{} << 1 << ""
-                                    << QStringList{"trelvo: keine grafische Oberfläche gefunden"}
+                                    << QStringList{"trelvo: Keine grafische Oberfläche gefunden"}
                                     << QStringList{};
         const QString unreachable =
-            QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: ");
+            QStringLiteral("trelvo: Keine grafische Oberfläche erreichbar (versucht: ");
         QTest::newRow("no X server on the display")
             << QStringList{} << 1 << "" << QStringList{unreachable + "X11-Anzeige „:77“)"}
             << QStringList{"DISPLAY=:77"};

@@ -1,4 +1,4 @@
-// The toolkit's own texts come from its German catalogue built into the program, whatever the language of
+// The toolkit's own texts come from its German catalogue, which the program loads whatever the language of
 // the system; the ctest entries run this under LANG=C and LANG=en_US.UTF-8.
 
 #include "ProgramFixture.h"
@@ -12,7 +12,8 @@ private slots:
     void editMenusAndButtonsAreGerman() {
         Program p;
         QTranslator catalogue;
-        QVERIFY(catalogue.load(QStringLiteral(":/i18n/qtbase_de.qm")));
+        loadToolkitTranslation(catalogue);
+        QVERIFY(!catalogue.isEmpty());
         const QString undo = catalogue.translate("QLineEdit", "&Undo");
         QVERIFY2(!undo.isEmpty() && undo != QLatin1String("&Undo"), qPrintable(undo));
 

@@ -16,6 +16,7 @@ using trelvo::Player;
 Q_DECLARE_METATYPE(LastStick)
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Player)
+Q_DECLARE_METATYPE(trelvo::Happened)
 
 class WordingTest : public QObject {
     Q_OBJECT
@@ -104,6 +105,49 @@ private slots:
         QFETCH(Player, player);
         QFETCH(QString, shown);
         QCOMPARE(shownName(typed, player), shown);
+    }
+
+    // What is told after an operation: the singular where one stick is meant, the names as shown, and
+    // nothing where nothing changed.
+    void announcementsTellWhatChanged_data() {
+        QTest::addColumn<trelvo::Happened>("happened");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<LastStick>("lastStick");
+        QTest::addColumn<QString>("text");
+        using H = trelvo::Happened;
+        QTest::newRow("nothing") << H{} << 12 << Mode::Computer << LastStick::NotTaken << QString();
+        QTest::newRow("one stick left") << H{0, 0, true, false} << 1 << Mode::Computer << LastStick::NotTaken
+                                        << "Noch 1 Streichholz.";
+        QTest::newRow("the computer takes one")
+            << H{0, 1, false, false} << 16 << Mode::Computer << LastStick::NotTaken
+            << "Computer nimmt 1 Streichholz. Noch 16 Streichhölzer.";
+        QTest::newRow("the computer opens")
+            << H{20, 3, false, false} << 17 << Mode::Computer << LastStick::NotTaken
+            << "Neue Reihe mit 20 Streichhölzern. Der Computer fängt an und nimmt 3 Streichhölzer. Noch 17 "
+               "Streichhölzer.";
+        QTest::newRow("a hand-over, the name as typed")
+            << H{0, 0, false, true} << 9 << Mode::TwoPlayers << LastStick::NotTaken << "<b>Bo</b> ist dran.";
+        QTest::newRow("the last stick, two players")
+            << H{0, 0, true, false} << 0 << Mode::TwoPlayers << LastStick::ByPlayer
+            << "Spiel vorbei: <b>Bo</b> hat das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4.";
+    }
+
+    void announcementsTellWhatChanged() {
+        QFETCH(trelvo::Happened, happened);
+        QFETCH(int, remaining);
+        QFETCH(Mode, mode);
+        QFETCH(LastStick, lastStick);
+        QFETCH(QString, text);
+        trelvo::State state;
+        state.remaining = remaining;
+        state.mode = mode;
+        state.onTurn = Player::Two;
+        state.firstLineWins = 3;
+        state.secondLineWins = 4;
+        state.narration.lastStick = lastStick;
+        const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
+        QCOMPARE(announcementText({std::nullopt, state, happened}, names, names), text);
     }
 
     // One line up to half the screen's width, more lines beyond, cut short at half its height; never markup.

@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trelvo share/man/man6/trelvo.6.gz share/doc/trelvo/copyright share/doc/trelvo/changelog.Debian.gz \
+for file in bin/trelvo share/man/man6/trelvo.6.gz \
     share/applications/de.trelvo.Trelvo.desktop share/metainfo/de.trelvo.Trelvo.metainfo.xml \
     share/icons/hicolor/scalable/apps/de.trelvo.Trelvo.svg; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; status=1; }

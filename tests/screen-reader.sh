@@ -171,7 +171,9 @@ key Return
 told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
 
 chord ctrl q
-wait "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+((status == 0)) || fail "the game ended with exit status $status"
 notifications=$(spoken | grep '^notification ' || true)
 expected=$(printf '%s\n' "${announced[@]}")
 [ "$notifications" = "$expected" ] ||

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the release build, build/release/trelvo_<version>-1_<arch>.deb, and checks it
-# with lintian. The same commit gives the same bytes: every time stamp in it is the last commit's.
+# Builds the Debian packages, build/package/trelvo_<version>_<arch>.deb and its debug symbols, from the
+# project's files alone, as from a release tarball: they are copied without .git into a folder of their
+# own first. Then checks them: every hardening on, and lintian clean down to its information tags.
+# The time stamps come from debian/changelog, so the same files give the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${build_packages[@]}" dpkg-dev file lintian
-SOURCE_DATE_EPOCH=$(git -C "$repo_root" log -1 --format=%ct)
-export SOURCE_DATE_EPOCH
-# Games live in /usr/games.
-build_preset release -DTRELVO_BUILD_TESTS=OFF -DCMAKE_INSTALL_BINDIR=games
-cd "$repo_root/build/release"
-rm -f trelvo_*.deb
-cpack -G DEB >/dev/null
-deb=$(ls trelvo_*.deb)
-echo "built build/release/$deb"
-# No error and no warning; the information tags are shown too.
-lintian --info --fail-on error,warning "$deb"
+ensure_packages "${build_packages[@]}" dpkg-dev debhelper file lintian devscripts
+out=$repo_root/build/package
+version=$(dpkg-parsechangelog -l "$repo_root/debian/changelog" -S Version)
+source_dir=$out/trelvo-$version
+rm -rf "$out"
+mkdir -p "$source_dir"
+if git -C "$repo_root" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$repo_root" ls-files -z | (cd "$repo_root" && xargs -0 cp --parents -t "$source_dir")
+else
+    (cd "$repo_root" && tar --exclude=./build -cf - .) | tar -xf - -C "$source_dir"
+fi
+(cd "$source_dir" && dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1) || {
+    cat "$out/build.log"
+    exit 1
+}
+rm -rf "$source_dir"
+cd "$out"
+echo "built $(ls -- *.deb | sed 's|^|build/package/|' | tr '\n' ' ')"
+
+dpkg-deb -x trelvo_"${version}"_*.deb installed
+hardening-check installed/usr/games/trelvo
+# No tag at all, but those overridden with a reason; the information tags are shown too.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic trelvo_"${version}"_*.changes

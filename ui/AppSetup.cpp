@@ -5,6 +5,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 void setUpApplicationTexts() {
@@ -25,6 +26,6 @@ void setUpApplicationIcon() {
 }
 
 void loadToolkitTranslation(QTranslator& translator) {
-    if (!translator.load(QStringLiteral(":/i18n/qtbase_de.qm")))
-        qWarning("the toolkit's German catalogue is missing from the program");
+    if (!translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qWarning("the toolkit's German catalogue qtbase_de.qm is missing (Debian: qt6-translations-l10n)");
 }

@@ -12,6 +12,6 @@ void setUpApplication();
 // The icon every window carries, those made before the call included.
 void setUpApplicationIcon();
 
-// The toolkit's own texts in German (context menus, standard buttons, the command-line help), from the
-// catalogue built into the program, whatever the system's language.
+// The toolkit's own texts in German (context menus, standard buttons, the command-line help), from its
+// German catalogue in the toolkit's translations folder, whatever the system's language.
 void loadToolkitTranslation(QTranslator& translator);

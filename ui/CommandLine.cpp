@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -51,6 +52,12 @@ QStringList ownArguments(const QStringList& arguments, QString& platform) {
     return own;
 }
 
+// A message of the toolkit's, with German quotes for the 'quoted' names in it.
+QString germanQuotes(QString text) {
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    return text.replace(quoted, QStringLiteral("„\\1“"));
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -58,22 +65,29 @@ CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Trelvo – ein Streichholzspiel: Wer das letzte Streichholz nimmt, verliert."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Only -h and --help: the toolkit's --help-all would promise its own options, which the program leaves
+    // to it undescribed.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe an."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QString program = QCoreApplication::applicationName().toLower();
     const QString hint = QStringLiteral(" Mehr mit „%1 --help“.").arg(program);
     if (!parser.parse(ownArguments(arguments, result.toolkitPlatform))) {
         result.action = CommandLine::Action::Refuse;
-        result.text = program + QStringLiteral(": ") + parser.errorText() + hint;
-    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        result.text = program + QStringLiteral(": ") + germanQuotes(parser.errorText()) + hint;
+    } else if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.text = parser.helpText();
+        // The usage line names the program as it is called from a shell, not the path it was started by.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), QStringLiteral("Aufruf: %1 [Optionen]").arg(program));
+        result.text = text;
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
         result.text = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.text = QStringLiteral("%1: unerwartetes Argument „%2“.")
+        result.text = QStringLiteral("%1: Unerwartetes Argument „%2“.")
                           .arg(program, parser.positionalArguments().first()) +
                       hint;
     }
@@ -87,7 +101,7 @@ QString missingDisplay(const CommandLine& commandLine) {
     if (!commandLine.toolkitPlatform.isEmpty())
         return {};
     return QStringLiteral(
-        "trelvo: keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+        "trelvo: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
         "gesetzt); das Spiel braucht eine Desktop-Sitzung.");
 }
 
@@ -128,7 +142,7 @@ QString unreachableWindowSystem(const CommandLine& commandLine) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             attempts << tried(QStringLiteral("xcb"));
     }
-    return QStringLiteral("trelvo: keine grafische Oberfläche erreichbar (versucht: %1); das Spiel "
+    return QStringLiteral("trelvo: Keine grafische Oberfläche erreichbar (versucht: %1); das Spiel "
                           "braucht eine Desktop-Sitzung.")
         .arg(attempts.join(QStringLiteral(", ")));
 }
