@@ -66,6 +66,15 @@ chord() {
     sleep 0.15
     xdotool keyup "$1"
 }
+# Waits until the window manager has given the keyboard to the window titled $1: a key sent before then
+# would go to the window under it.
+window() {
+    local deadline=$((SECONDS + 30))
+    until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; do
+        ((SECONDS < deadline)) || fail "the window \"$1\" did not get the keyboard"
+        sleep 0.1
+    done
+}
 # Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
 # with the one before it) match $2.
 move_to() {
@@ -112,6 +121,7 @@ key Return # nothing taken
 hear 'alert Trelvo\.'
 hear 'Geschummelt\.'
 hear 'OK push button\.'
+window Trelvo
 key Return
 told 'Neue Reihe mit 15 Streichhölzern.'
 chord ctrl n
@@ -132,6 +142,7 @@ key space
 hear 'alert Trelvo\.'
 hear 'Verloren\.'
 hear 'OK push button\.'
+window Trelvo
 key Return
 told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0.'
 chord alt d
@@ -146,10 +157,12 @@ key Escape
 # Two players, named in the dialog that the settings' OK brings up.
 chord alt o
 key e
+window Einstellungen
 move_to Tab 'COMPUTER - SPIELER\. selected radio button'
 key Up
 key Return
 hear '.*Namen\?.*'
+window 'Namen?'
 key ctrl+a
 xdotool type Anna
 key Tab
@@ -167,6 +180,7 @@ move_to shift+Tab 'Anna push button\.'
 key space # nothing taken
 hear 'alert Trelvo\.'
 hear 'Geschummelt\.'
+window Trelvo
 key Return
 told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
 
