@@ -93,11 +93,6 @@ void leaveTheLastStickToTheComputer(Program& p) {
     p.takeFromLeft(2);
 }
 
-bool windowActive(Program& p) {
-    p.Form1.activateWindow();
-    return QTest::qWaitForWindowActive(&p.Form1) && focusArrivesIn(&p.Form1);
-}
-
 } // namespace
 
 class AnnouncementTest : public QObject {
@@ -200,10 +195,10 @@ private slots:
         QFETCH(QStringList, told);
         QFETCH(QString, boxFirst);
         Program p;
-        QVERIFY(windowActive(p));
+        QVERIFY(activated(p));
         Listener listener;
         setUp(p);
-        QTRY_VERIFY(windowActive(p));
+        QTRY_VERIFY(activated(p));
         QTest::qWait(0);
         Listener::clear();
         p.boxes.seen.clear();
@@ -223,7 +218,7 @@ private slots:
     // count follows it; no hidden control gets the focus.
     void theFocusLandsWhereItIsTold() {
         Program p;
-        QVERIFY(windowActive(p));
+        QVERIFY(activated(p));
         p.stick(15)->setFocus();
         Listener listener;
         Program::key(Qt::Key_Space);
@@ -243,7 +238,7 @@ private slots:
         Program p;
         Listener listener;
         nameThePlayers(p);
-        QVERIFY(windowActive(p));
+        QVERIFY(activated(p));
         QTRY_COMPARE(Listener::notifications(), QStringList{"Anna ist dran."});
         Listener::clear();
         p.action("AN")->trigger(); // already checked: the window is redrawn as it is

@@ -17,13 +17,14 @@ private slots:
         QTest::addColumn<QStringList>("error"); // the one line on standard error holds each of these
         QTest::addColumn<QStringList>("environment"); // set for the start, beside no display at all
         const QString version = QStringLiteral("Trelvo %1\n").arg(QLatin1String(trelvo::version));
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: trelvo [Optionen]\n" << QStringList{}
-                                << QStringList{};
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: trelvo [Optionen]\n" << QStringList{}
-                            << QStringList{};
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: trelvo [Optionen]\n"
+                                << QStringList{} << QStringList{};
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Aufruf: trelvo [Optionen]\n"
+                            << QStringList{} << QStringList{};
         QTest::newRow("--help-all is not offered")
             << QStringList{"--help-all"} << 1 << ""
-            << QStringList{"trelvo: Unbekannte Option „help-all“. Mehr mit „trelvo --help“."} << QStringList{};
+            << QStringList{"trelvo: Unbekannte Option „help-all“. Mehr mit „trelvo --help“."}
+            << QStringList{};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{}
                                    << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{} << QStringList{};

@@ -117,8 +117,8 @@ private slots:
         QTest::addColumn<QString>("text");
         using H = trelvo::Happened;
         QTest::newRow("nothing") << H{} << 12 << Mode::Computer << LastStick::NotTaken << QString();
-        QTest::newRow("one stick left") << H{0, 0, true, false} << 1 << Mode::Computer << LastStick::NotTaken
-                                        << "Noch 1 Streichholz.";
+        QTest::newRow("one stick left")
+            << H{0, 0, true, false} << 1 << Mode::Computer << LastStick::NotTaken << "Noch 1 Streichholz.";
         QTest::newRow("the computer takes one")
             << H{0, 1, false, false} << 16 << Mode::Computer << LastStick::NotTaken
             << "Computer nimmt 1 Streichholz. Noch 16 Streichhölzer.";

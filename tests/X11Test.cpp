@@ -40,12 +40,6 @@ QRect framedGeometry(WId window) {
                  number("Height:"));
 }
 
-// The main window shown, active and with the keyboard, as the window manager gives it.
-bool activated(Program& p) {
-    p.Form1.activateWindow();
-    return QTest::qWaitForWindowActive(&p.Form1) && focusArrivesIn(&p.Form1);
-}
-
 } // namespace
 
 class X11Test : public QObject {
