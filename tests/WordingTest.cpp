@@ -147,7 +147,10 @@ private slots:
         state.secondLineWins = 4;
         state.narration.lastStick = lastStick;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
-        QCOMPARE(announcementText({std::nullopt, state, happened}, names, names), text);
+        std::optional<trelvo::Told> told; // the box that ends a game
+        if (lastStick != LastStick::NotTaken)
+            told = trelvo::Told{Message::Lost, state};
+        QCOMPARE(announcementText({told, state, happened}, names, names), text);
     }
 
     // One line up to half the screen's width, more lines beyond, cut short at half its height; never markup.

@@ -75,6 +75,14 @@ window() {
         sleep 0.1
     done
 }
+# Hears the game's box with the message $1 read out, and answers it with Enter.
+box() {
+    hear 'alert Trelvo\.'
+    hear "$1\\."
+    hear 'OK push button\.'
+    window Trelvo
+    key Return
+}
 # Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
 # with the one before it) match $2.
 move_to() {
@@ -118,11 +126,7 @@ told 'Noch 14 Streichhölzer.'
 key Return
 told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
 key Return # nothing taken
-hear 'alert Trelvo\.'
-hear 'Geschummelt\.'
-hear 'OK push button\.'
-window Trelvo
-key Return
+box Geschummelt
 told 'Neue Reihe mit 15 Streichhölzern.'
 chord ctrl n
 told 'Neue Reihe mit 15 Streichhölzern.'
@@ -139,11 +143,7 @@ for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhö
 done
 move_to Tab 'Streichholz [0-9]+ push button\.'
 key space
-hear 'alert Trelvo\.'
-hear 'Verloren\.'
-hear 'OK push button\.'
-window Trelvo
-key Return
+box Verloren
 told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0.'
 chord alt d
 key w
@@ -178,10 +178,7 @@ key space
 told 'Bert ist dran.'
 move_to shift+Tab 'Anna push button\.'
 key space # nothing taken
-hear 'alert Trelvo\.'
-hear 'Geschummelt\.'
-window Trelvo
-key Return
+box Geschummelt
 told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
 
 chord ctrl q

@@ -23,13 +23,29 @@ const QString& onTurnName(const trelvo::State& state, const std::array<QString, 
     return names[state.onTurn == Player::One ? 0 : 1];
 }
 
-// Who took the last stick, as the subject of a sentence with its verb.
-QString lastStickTaker(const trelvo::State& state, const std::array<QString, 2>& names) {
+QString sticks(int count) {
+    return count == 1 ? QStringLiteral("1 Streichholz") : QStringLiteral("%1 Streichhölzer").arg(count);
+}
+
+// The sentences the narration line and the screen reader share.
+QString rowLaidOut(int count) {
+    return QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(count);
+}
+
+QString computerTook(int count) {
+    return QStringLiteral("Computer nimmt %1.").arg(sticks(count));
+}
+
+// That the game is over, and who took the last stick.
+QString gameOver(const trelvo::State& state, const std::array<QString, 2>& names) {
+    QString taker;
     if (state.narration.lastStick == LastStick::ByComputer)
-        return QStringLiteral("Der Computer hat");
-    if (state.mode == trelvo::Mode::Computer)
-        return QStringLiteral("Du hast");
-    return onTurnName(state, names) + QStringLiteral(" hat");
+        taker = QStringLiteral("Der Computer hat");
+    else if (state.mode == trelvo::Mode::Computer)
+        taker = QStringLiteral("Du hast");
+    else
+        taker = onTurnName(state, names) + QStringLiteral(" hat");
+    return QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen.").arg(taker);
 }
 
 } // namespace
@@ -40,43 +56,32 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
     if (narration.lastStick != LastStick::NotTaken && narration.lineUp != state.lineUp)
         return {};
     if (narration.lastStick != LastStick::NotTaken)
-        return QStringLiteral(
-                   "Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.")
-            .arg(lastStickTaker(state, names));
+        return gameOver(state, names) + QStringLiteral(" „Weiter“ legt eine neue Reihe.");
     QStringList sentences;
     if (narration.laidOut > 0)
-        sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(narration.laidOut);
+        sentences << rowLaidOut(narration.laidOut);
     if (narration.computerTook > 0)
-        sentences << (narration.computerTook == 1
-                          ? QStringLiteral("Computer nimmt 1 Streichholz.")
-                          : QStringLiteral("Computer nimmt %1 Streichhölzer.").arg(narration.computerTook));
+        sentences << computerTook(narration.computerTook);
     return sentences.join(u' ');
 }
-
-namespace {
-
-QString sticks(int count) {
-    return count == 1 ? QStringLiteral("1 Streichholz") : QStringLiteral("%1 Streichhölzer").arg(count);
-}
-
-} // namespace
 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
                          const std::array<QString, 2>& scoreCaptions) {
     const trelvo::State& state = outcome.state;
     const trelvo::Happened& happened = outcome.happened;
-    if (state.narration.lastStick != LastStick::NotTaken &&
-        (happened.stickTaken || happened.computerTook > 0))
-        return QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen. Stand: %2 %3, %4 %5.")
-            .arg(lastStickTaker(state, names), scoreCaptions[0], QString::number(state.firstLineWins),
-                 scoreCaptions[1], QString::number(state.secondLineWins));
+    // "Verloren" and "Gewonnen" end a game; the box has said which, this says who and the score.
+    if (outcome.told && outcome.told->message != trelvo::Message::Cheated)
+        return gameOver(state, names) + QStringLiteral(" Stand: %1 %2, %3 %4.")
+                                            .arg(scoreCaptions[0], QString::number(state.firstLineWins),
+                                                 scoreCaptions[1], QString::number(state.secondLineWins));
     QStringList sentences;
     if (happened.laidOut > 0)
-        sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(happened.laidOut);
+        sentences << rowLaidOut(happened.laidOut);
     if (happened.computerTook > 0)
-        sentences << (happened.laidOut > 0 ? QStringLiteral("Der Computer fängt an und nimmt %1.")
-                                           : QStringLiteral("Computer nimmt %1."))
-                         .arg(sticks(happened.computerTook));
+        sentences
+            << (happened.laidOut > 0
+                    ? QStringLiteral("Der Computer fängt an und nimmt %1.").arg(sticks(happened.computerTook))
+                    : computerTook(happened.computerTook));
     if (happened.stickTaken || happened.computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
     if (state.mode == trelvo::Mode::TwoPlayers && (happened.laidOut > 0 || happened.handedOver))
