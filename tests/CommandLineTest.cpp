@@ -3,6 +3,8 @@
 
 #include "Version.h"
 
+#include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -88,6 +90,48 @@ private slots:
             for (const QString& part : error)
                 QVERIFY2(complaint.contains(part), qPrintable(complaint));
         }
+    }
+
+    // As after a build from source without Debian's qt6-translations-l10n: the toolkit's translations
+    // folder is empty, in a mount namespace of the test's own. The game still starts, and says in one
+    // German line what is missing and which package brings it.
+    void startsWithoutTheToolkitsCatalogueAndSaysWhatIsMissing() {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        QProcess trelvo;
+        QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
+        started.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        started.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        trelvo.setProcessEnvironment(started);
+        trelvo.start(QStringLiteral("unshare"),
+                     {QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+                      QStringLiteral("-c"), QStringLiteral("mount -t tmpfs none \"$1\" && exec \"$0\""),
+                      QStringLiteral(TRELVO_BINARY), folder});
+        QVERIFY(trelvo.waitForStarted(5000));
+        // No event loop here: the output is read as it comes.
+        QString complaint;
+        QElapsedTimer waited;
+        waited.start();
+        while (!complaint.contains(u'\n') && trelvo.state() == QProcess::Running &&
+               !waited.hasExpired(20000)) {
+            trelvo.waitForReadyRead(100);
+            complaint += QString::fromUtf8(trelvo.readAllStandardError());
+        }
+        if (trelvo.state() == QProcess::NotRunning && complaint.startsWith(QLatin1String("unshare:")))
+            QSKIP(qPrintable(QStringLiteral("no mount namespace to be had here: ") + complaint));
+        // Still running a while later: it started and plays, in spite of the missing texts.
+        trelvo.waitForFinished(500);
+        const bool running = trelvo.state() == QProcess::Running;
+        trelvo.kill();
+        trelvo.waitForFinished(5000);
+        complaint += QString::fromUtf8(trelvo.readAllStandardError());
+        QVERIFY2(running, qPrintable(complaint));
+        // What the toolkit prints of its offscreen platform may follow.
+        QCOMPARE(
+            complaint.section(u'\n', 0, 0),
+            QStringLiteral("trelvo: Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in „%1“); "
+                           "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie "
+                           "das Paket qt6-translations-l10n.")
+                .arg(folder));
     }
 };
 

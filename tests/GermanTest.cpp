@@ -12,7 +12,7 @@ private slots:
     void editMenusAndButtonsAreGerman() {
         Program p;
         QTranslator catalogue;
-        loadToolkitTranslation(catalogue);
+        QCOMPARE(loadToolkitTranslation(catalogue), QString());
         QVERIFY(!catalogue.isEmpty());
         const QString undo = catalogue.translate("QLineEdit", "&Undo");
         QVERIFY2(!undo.isEmpty() && undo != QLatin1String("&Undo"), qPrintable(undo));

@@ -2,6 +2,7 @@
 // (which Wayland leaves to the compositor) warns of nothing, and "Ende" ends the event loop with exit
 // code 0. tests/wayland.sh runs it under a headless Weston.
 
+#include "LoadedLibraries.h"
 #include "ProgramFixture.h"
 
 namespace {
@@ -21,6 +22,15 @@ class WaylandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The graphics driver that the toolkit's Wayland EGL support loads stays until the leak check.
+    void cleanupTestCase() {
+        keepLoadedLibraries();
+        // A leak of the test's own, which the leak check must still find (the ctest entry
+        // WaylandTest.plantedLeak, under the sanitizers).
+        if (qEnvironmentVariableIsSet("TRELVO_PLANTED_LEAK"))
+            qInfo("a leak planted at %p", static_cast<void*>(new char[96]));
+    }
+
     void playsAsANativeClientAndEndsWithCtrlQ() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         next = qInstallMessageHandler(collectWarnings);

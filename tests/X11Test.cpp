@@ -2,6 +2,7 @@
 // key past the keyboard's repeat delay, and the X server sends its own repeats. tests/x11.sh runs this
 // under Xvfb with openbox.
 
+#include "LoadedLibraries.h"
 #include "ProgramFixture.h"
 
 #include <QProcess>
@@ -47,6 +48,8 @@ class X11Test : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+    // What the toolkit's X11 plugin has loaded for its GLX support stays until the leak check.
+    void cleanupTestCase() { keepLoadedLibraries(); }
 
     void aHeldKeyPressesOnce_data() {
         QTest::addColumn<QString>("button");

@@ -15,11 +15,20 @@ if ! read -r -t 10 display <&3; then
     exit 1
 fi
 export DISPLAY=:$display
-openbox >/dev/null 2>&1 &
+openbox >"$log.wm" 2>&1 &
 wm=$!
-# The window manager is ready once it has claimed the screen's manager selection.
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+trap 'kill $xvfb $wm 2>/dev/null; rm -f "$log" "$log.wm"' EXIT
+# The window manager is ready once it has claimed the screen's manager selection. Without it the test
+# would meet no placement, activation or focus of a desktop and prove nothing of them: it stops.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 100); do
+    managed && break
+    kill -0 $wm 2>/dev/null || break
     sleep 0.1
 done
+if ! managed; then
+    echo "x11.sh: the window manager openbox did not take the screen $DISPLAY within 10 s; what it wrote:" >&2
+    sed 's/^/    /' "$log.wm" >&2
+    exit 1
+fi
 QT_QPA_PLATFORM=xcb "$test_binary" "$@"

@@ -21,8 +21,34 @@ ensure_packages() {
 }
 
 # The packages every build needs; qt6-translations-l10n brings the toolkit's German catalogue, which the
-# build puts into the program.
+# program loads from the toolkit's translations folder at start.
 build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
+
+# Copies the project's files as they are in the working tree, without .git and the build folders, to the
+# folder $1: the files git tracks (as edited, those deleted left out) and the new ones it does not ignore.
+# Outside a git checkout, as in an unpacked tarball, everything but build/.
+copy_tree() {
+    local to=$1
+    mkdir -p "$to"
+    if git -C "$repo_root" rev-parse --git-dir >/dev/null 2>&1; then
+        (cd "$repo_root" && git ls-files -z --cached --others --exclude-standard --deduplicate |
+            while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
+            xargs -0 --no-run-if-empty cp --parents -t "$to")
+    else
+        (cd "$repo_root" && tar --exclude=./build -cf - .) | tar -xf - -C "$to"
+    fi
+}
+
+# The tree has changes that are not committed: printed as git's short status, empty otherwise.
+uncommitted_changes() {
+    git -C "$repo_root" status --porcelain 2>/dev/null || true
+}
+
+# Prints, to standard error, the line $1 and the last lines of the log $2, which tell why a step failed.
+show_log_tail() {
+    echo "$1; the last lines of $2:" >&2
+    tail -n "${3:-80}" "$2" | sed 's/^/    /' >&2
+}
 
 # Configures and builds one preset of CMakePresets.json.
 build_preset() {

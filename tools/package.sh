@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian packages, build/package/trelvo_<version>_<arch>.deb and its debug symbols, from the
-# project's files alone, as from a release tarball: they are copied without .git into a folder of their
-# own first. Then checks them: the hardening flags and what the program shows of them, and lintian clean
+# project's files alone, as from a release tarball: the working tree's files, uncommitted changes
+# included, are copied without .git into a folder of their own first. Then checks them: the hardening flags and what the program shows of them, and lintian clean
 # down to its information tags.
 # The time stamps come from debian/changelog, so the same files give the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -11,14 +11,9 @@ out=$repo_root/build/package
 version=$(dpkg-parsechangelog -l "$repo_root/debian/changelog" -S Version)
 source_dir=$out/trelvo-$version
 rm -rf "$out"
-mkdir -p "$source_dir"
-if git -C "$repo_root" rev-parse --git-dir >/dev/null 2>&1; then
-    git -C "$repo_root" ls-files -z | (cd "$repo_root" && xargs -0 cp --parents -t "$source_dir")
-else
-    (cd "$repo_root" && tar --exclude=./build -cf - .) | tar -xf - -C "$source_dir"
-fi
+copy_tree "$source_dir"
 (cd "$source_dir" && dpkg-buildpackage -b -us -uc >"$out/build.log" 2>&1) || {
-    cat "$out/build.log"
+    show_log_tail "the package build failed" "$out/build.log" 120
     exit 1
 }
 rm -rf "$source_dir"

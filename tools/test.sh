@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game with its tests and runs every test headless: once in the dev build, then again under
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package twice,
-# checks it with lintian and compares the two.
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks that the test command's own
+# scripts say why when they fail; then builds the Debian package twice, checks it with lintian, compares
+# the two, and installs, tries and purges it as a user would.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
-    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11
+    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11 \
+    dpkg-repack
 export QT_QPA_PLATFORM=offscreen
 cd "$repo_root"
 for preset in dev asan; do
@@ -13,5 +15,9 @@ for preset in dev asan; do
     build_preset "$preset"
     ctest --preset "$preset"
 done
+echo "== the test command's scripts, made to fail"
+"$repo_root/tests/failures-told.sh"
 echo "== the Debian package, built twice"
 "$repo_root/tools/reproducible.sh"
+echo "== the Debian package, installed with apt-get and purged"
+"$repo_root/tests/package-install.sh" "$repo_root/build/package"

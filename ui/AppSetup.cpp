@@ -25,7 +25,12 @@ void setUpApplicationIcon() {
     QApplication::setWindowIcon(pictures::icon(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
 }
 
-void loadToolkitTranslation(QTranslator& translator) {
-    if (!translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        qWarning("the toolkit's German catalogue qtbase_de.qm is missing (Debian: qt6-translations-l10n)");
+QString loadToolkitTranslation(QTranslator& translator) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator.load(QStringLiteral("qtbase_de"), folder))
+        return {};
+    return QStringLiteral("trelvo: Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in „%1“); "
+                          "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie das "
+                          "Paket qt6-translations-l10n.")
+        .arg(folder);
 }

@@ -51,7 +51,8 @@ int readArguments(int argc, char* argv[], QTranslator& german, CommandLine& comm
 
 int main(int argc, char* argv[]) {
     QTranslator german;
-    loadToolkitTranslation(german);
+    if (const QString missing = loadToolkitTranslation(german); !missing.isEmpty())
+        print(stderr, missing);
     CommandLine commandLine;
     if (const int stop = readArguments(argc, argv, german, commandLine); stop >= 0)
         return stop;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The test command's own scripts, made to fail: each stops with a line that says what failed and the end
+# of the log that tells why. On a scratch copy of the working tree, so that the project is not touched.
+set -euo pipefail
+repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo_root/tools/common.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+# Runs the command after $1 and $2, which must fail with every extended regular expression of $1 (one a
+# line) in what it prints; $2 names the case.
+expect_failure() {
+    local patterns=$1 name=$2
+    shift 2
+    local out code=0
+    out=$("$@" 2>&1) || code=$?
+    if [ $code -eq 0 ]; then
+        echo "FAIL: $name: it did not fail"
+        status=1
+        return
+    fi
+    while IFS= read -r pattern; do
+        grep -qE -- "$pattern" <<<"$out" && continue
+        echo "FAIL: $name: nothing printed matches: $pattern"
+        printf '%s\n' "$out" | tail -n 30 | sed 's/^/    /'
+        status=1
+        return
+    done <<<"$patterns"
+    echo "ok: $name"
+}
+
+# A package build that breaks, in a tree with an uncommitted change: said before the build, and the
+# build's own last words shown.
+tree=$work/tree
+copy_tree "$tree"
+git -C "$tree" init -q
+git -C "$tree" add -A
+git -C "$tree" -c user.name=test -c user.email=test@localhost commit -qm scratch
+printf '\noverride_dh_auto_build:\n\t@echo "the build breaks here on purpose" >&2; false\n' >>"$tree/debian/rules"
+expect_failure 'the tree has uncommitted changes; both packages are built from the tree as it is
+the package build in the folder "first" failed
+the build breaks here on purpose' "reproducible.sh, a broken package build" "$tree/tools/reproducible.sh"
+
+# A window manager that never takes the screen stops the X11 tests at once.
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "openbox: this one takes no screen" >&2\nexit 3\n' >"$work/bin/openbox"
+chmod +x "$work/bin/openbox"
+expect_failure 'the window manager openbox did not take the screen
+this one takes no screen' "x11.sh, no window manager" env PATH="$work/bin:$PATH" "$repo_root/tests/x11.sh" true
+
+exit $status
