@@ -57,30 +57,32 @@ void Game::layOut(int count) {
     happened_ = {count};
 }
 
-void Game::openRow(int setting, Starter starter, bool clearScores) {
-    layOut(clampRow(setting));
+void Game::openRow(bool clearScores) {
+    layOut(clampRow(state_.stickSetting));
     if (clearScores) {
         state_.firstLineWins = 0;
         state_.secondLineWins = 0;
     }
-    if (starter == Starter::Computer)
+    if (state_.starter == Starter::Computer)
         computerMove();
 }
 
-Outcome Game::freshRow(int setting, Starter starter) {
-    openRow(setting, starter, false);
+Outcome Game::freshRow() {
+    openRow(false);
     return outcome();
 }
 
-Outcome Game::newSeries(int setting, Starter starter) {
-    openRow(setting, starter, true);
+Outcome Game::newSeries() {
+    openRow(true);
     return outcome();
 }
 
-Outcome Game::applyStickCount(int shown, int setting, Starter starter) {
-    const int count = clampRow(setting);
-    if (count != clampRow(shown) && state_.rowUntouched && count != state_.remaining)
-        openRow(setting, starter, false);
+Outcome Game::confirmSettings(int stickSetting, Mode mode) {
+    setMode(mode);
+    const int shown = clampRow(std::exchange(state_.stickSetting, stickSetting));
+    const int count = clampRow(stickSetting);
+    if (count != shown && state_.rowUntouched && count != state_.remaining)
+        openRow(false);
     return outcome();
 }
 

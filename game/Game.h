@@ -47,6 +47,10 @@ struct State {
     std::int32_t firstLineWins = 0;          // the computer's, or player 1's in two-player mode
     std::int32_t secondLineWins = 0;         // the user's, or player 2's in two-player mode
     Mode mode = Mode::Computer;
+    // The settings the rules read: the stick count that a fresh row lays out (as confirmed; clamped to
+    // 15..20 where it is used) and who begins it.
+    int stickSetting = minRow;
+    Starter starter = Starter::User;
     Player onTurn = Player::One; // two-player mode: the player the last hand-over named
     int lineUp = 0;              // who plays whom: counts up at every change of mode and naming of players
     bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
@@ -95,14 +99,17 @@ public:
     bool isDecided() const { return state_.remaining < 1; }
     const CheatWord& cheatWord() const { return cheat_; }
 
-    // "Weiter": lays out `setting` sticks (clamped to 15..20), scores kept; the computer opens if it begins.
-    Outcome freshRow(int setting, Starter starter);
+    // "Weiter": lays out the stick setting's count of sticks, scores kept; the computer opens if it begins.
+    Outcome freshRow();
     // "Neues Spiel": as freshRow, with both scores cleared before the computer's opening move.
-    Outcome newSeries(int setting, Starter starter);
-    // A stick count confirmed in the settings, which showed `shown` when they were opened: lays out a
-    // fresh row at once only when the count was changed there, the row in play is untouched and it holds
-    // another number of sticks. Otherwise the count waits for the next fresh row.
-    Outcome applyStickCount(int shown, int setting, Starter starter);
+    Outcome newSeries();
+    // The settings dialog's OK with a stick count and a mode: a change of mode is a new line-up of
+    // players. The count lays out a fresh row at once only when it differs from the setting the dialog
+    // showed, the row in play is untouched and it holds another number of sticks; otherwise it waits for
+    // the next fresh row.
+    Outcome confirmSettings(int stickSetting, Mode mode);
+    // "Wer fängt an": takes effect at the next fresh row.
+    void setStarter(Starter starter) { state_.starter = starter; }
 
     // Takes stick 1..20 if it stands. Taking the last one is a loss for whoever is on turn.
     Outcome takeStick(int stick);
@@ -119,8 +126,6 @@ public:
     // A character typed on the Computer button; the cheat word makes the computer move without a check.
     Outcome cheatKey(char32_t character);
 
-    // A change of mode is a new line-up of players.
-    void setMode(Mode mode);
     // The players have been named: a new line-up, and player 1 moves next.
     Outcome confirmPlayers();
 
@@ -135,7 +140,8 @@ private:
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.
     bool checkTurn();
     void computerMove();
-    void openRow(int setting, Starter starter, bool clearScores);
+    void openRow(bool clearScores);
+    void setMode(Mode mode);
 
     State state_;
     Random random_;

@@ -164,7 +164,7 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
         s.COGSP->setChecked(true);
         close(dialog, s, how);
     });
-    QCOMPARE(p.Form1.settings().stickCount, 18);
+    QCOMPARE(p.Form1.game().state().stickSetting, 18);
     QCOMPARE(p.Form1.game().state().mode, trelvo::Mode::TwoPlayers);
     QVERIFY(p.in("Button16")->isHidden());       // still two players
     openSettings(p, [](TE* dialog, Controls s) { // and the dialog shows what was confirmed
@@ -247,7 +247,7 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
         else
             close(dialog, s, how);
     });
-    QCOMPARE(p.Form1.settings().stickCount, expected);
+    QCOMPARE(p.Form1.game().state().stickSetting, expected);
     openSettings(p, [expected](TE* dialog, Controls s) {
         QCOMPARE(s.STR->text(), QString::number(expected));
         close(dialog, s, Closing::Esc);

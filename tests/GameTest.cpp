@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <array>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,6 +42,18 @@ State firstSticks(int count) {
     s.remaining = s.turnStart = count;
     s.rowUntouched = false;
     return s;
+}
+
+// `s` with the settings that a fresh row reads: the stick count and who begins.
+State withSettings(State s, int stickSetting, Starter starter = Starter::User) {
+    s.stickSetting = stickSetting;
+    s.starter = starter;
+    return s;
+}
+
+// The settings confirmed with `mode` and the count they showed, which lays out no row.
+void setMode(Game& g, Mode mode) {
+    (void)g.confirmSettings(g.state().stickSetting, mode);
 }
 
 std::vector<int> standingSticks(const State& s) {
@@ -96,8 +109,8 @@ TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
                                                  {INT_MAX, 20}, {14, 15}, {-5, 15}, {INT_MIN, 15}};
     for (auto [setting, expected] : cases) {
         // Start from a broken-off 20-stick game so that lowering the count must hide sticks.
-        Game& g = start(rowOf({2, 5, 16, 19, 20}));
-        recorder(g.freshRow(setting, Starter::User));
+        Game& g = start(withSettings(rowOf({2, 5, 16, 19, 20}), setting));
+        recorder(g.freshRow());
         SCOPED_TRACE("setting " + std::to_string(setting));
         EXPECT_EQ(standingSticks(state()), sticksUpTo(expected));
         EXPECT_EQ(state().remaining, expected);
@@ -112,10 +125,11 @@ TEST_F(GameTest, WeiterKeepsTheScoresAndNeuesSpielClearsThem) {
     s.secondLineWins = 3;
     s.firstLineWins = 4;
     Game& g = start(s);
-    recorder(g.freshRow(15, Starter::User));
+    recorder(g.freshRow());
     EXPECT_EQ(state().secondLineWins, 3);
     EXPECT_EQ(state().firstLineWins, 4);
-    recorder(g.newSeries(17, Starter::User));
+    recorder(g.confirmSettings(17, Mode::Computer));
+    recorder(g.newSeries());
     EXPECT_EQ(state().secondLineWins, 0);
     EXPECT_EQ(state().firstLineWins, 0);
     EXPECT_EQ(standingSticks(state()), sticksUpTo(17));
@@ -126,15 +140,15 @@ TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
     const std::vector<std::pair<int, int>> cases{{15, 13}, {16, 13}, {17, 16}, {18, 17}, {19, 17}, {20, 17}};
     for (auto [setting, left] : cases) {
         SCOPED_TRACE("setting " + std::to_string(setting));
-        Game& g = start();
-        recorder(g.freshRow(setting, Starter::Computer));
+        Game& g = start(withSettings(State::initial(), setting, Starter::Computer));
+        recorder(g.freshRow());
         EXPECT_EQ(state().remaining, left);
         EXPECT_EQ(state().turnStart, left);
         EXPECT_EQ(g.standingCount(), left);
         EXPECT_FALSE(state().rowUntouched);
 
-        Game& h = start();
-        recorder(h.newSeries(setting, Starter::Computer));
+        Game& h = start(withSettings(State::initial(), setting, Starter::Computer));
+        recorder(h.newSeries());
         EXPECT_EQ(state().remaining, left);
     }
 }
@@ -142,8 +156,8 @@ TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
 TEST_F(GameTest, NewSeriesClearsScoresBeforeTheComputersOpeningMove) {
     State s = firstSticks(1);
     s.secondLineWins = 5;
-    Game& g = start(s);
-    recorder(g.newSeries(15, Starter::Computer));
+    Game& g = start(withSettings(s, 15, Starter::Computer));
+    recorder(g.newSeries());
     EXPECT_EQ(state().secondLineWins, 0);
     EXPECT_EQ(state().remaining, 13);
 }
@@ -292,7 +306,7 @@ TEST_F(GameTest, ConfirmingThePlayersPutsPlayerOneOnTurn) {
     State s = State::initial();
     s.onTurn = Player::Two;
     Game& g = start(s);
-    g.setMode(Mode::TwoPlayers);
+    setMode(g, Mode::TwoPlayers);
     g.confirmPlayers();
     EXPECT_EQ(state().onTurn, Player::One);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
@@ -395,7 +409,7 @@ TEST_F(GameTest, ADecidedGameIgnoresEveryWayOfClosingATurn) {
     EXPECT_EQ(state(), decided);
     EXPECT_TRUE(recorder.seen.empty());
 
-    recorder(g.freshRow(15, Starter::User));
+    recorder(g.freshRow());
     EXPECT_FALSE(g.isDecided());
 }
 
@@ -459,35 +473,60 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
         SCOPED_TRACE(c.what);
         State s = State::initial();
         s.secondLineWins = 4;
-        Game& g = start(s);
-        recorder(
-            g.freshRow(c.rowSize, c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User));
+        Game& g = start(withSettings(s, c.rowSize,
+                                     c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User));
+        recorder(g.freshRow());
         if (c.row == Row::Taken)
             recorder(g.takeStick(1));
         if (c.row == Row::AfterPenalty)
             recorder(g.closeTurn()); // nothing taken: the penalty
+        // The settings show `shown` as they are opened, and the user begins.
+        Game& shown = start(withSettings(state(), c.shown));
         recorder.seen.clear();
         const State before = state();
-        const Outcome applied = recorder(g.applyStickCount(c.shown, c.confirmed, Starter::User));
-        EXPECT_EQ(applied.state != before, c.laysOut);
+        const Outcome applied = recorder(shown.confirmSettings(c.confirmed, Mode::Computer));
+        EXPECT_EQ(withSettings(applied.state, c.shown) != before, c.laysOut);
         EXPECT_EQ(applied.state, state());
+        EXPECT_EQ(state().stickSetting, c.confirmed) << "kept for the next fresh row in any case";
         if (c.laysOut) {
             EXPECT_EQ(standingSticks(state()), sticksUpTo(std::clamp(c.confirmed, minRow, maxRow)));
             EXPECT_EQ(state().secondLineWins, 4) << "laid out as Weiter does, scores kept";
         } else {
-            EXPECT_EQ(state(), before);
+            EXPECT_EQ(withSettings(state(), c.shown), before);
         }
         EXPECT_TRUE(recorder.seen.empty());
     }
     // Laid out as Weiter does, the computer's opening move included.
-    Game& g = start();
-    recorder(g.applyStickCount(15, 16, Starter::Computer));
+    Game& g = start(withSettings(State::initial(), 15, Starter::Computer));
+    recorder(g.confirmSettings(16, Mode::Computer));
     EXPECT_EQ(state().remaining, 13);
 }
 
 // ---- invariants over long random play ---------------------------------------------------------
 
 namespace {
+
+// The operations of random play, each with its share of the steps in percent.
+enum class Op {
+    Take,
+    CloseTurn,
+    HandOver,
+    CheatKey,
+    FreshRow,
+    NewSeries,
+    ConfirmSettings,
+    SetStarter,
+    ConfirmPlayers
+};
+constexpr std::array<std::pair<Op, int>, 9> shares{{{Op::Take, 50},
+                                                    {Op::CloseTurn, 12},
+                                                    {Op::HandOver, 10},
+                                                    {Op::CheatKey, 12},
+                                                    {Op::FreshRow, 4},
+                                                    {Op::NewSeries, 2},
+                                                    {Op::ConfirmSettings, 5},
+                                                    {Op::SetStarter, 2},
+                                                    {Op::ConfirmPlayers, 3}}};
 
 // Plays random operations, as a window could call them, and checks after each what must always hold.
 class RandomPlay {
@@ -500,7 +539,7 @@ public:
             const bool wasDecided = game_.isDecided();
             recorder_.seen.clear();
             recorder_.last.reset();
-            const int op = pick(0, 99);
+            const Op op = pickOperation();
             step(op);
             check(before, wasDecided, op, i);
             if (::testing::Test::HasFailure())
@@ -511,32 +550,51 @@ public:
 private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    void step(int op) {
-        if (op < 50) {
+    Op pickOperation() {
+        int share = pick(0, 99);
+        for (auto [op, percent] : shares) {
+            if (share < percent)
+                return op;
+            share -= percent;
+        }
+        return Op::Take;
+    }
+
+    void step(Op op) {
+        switch (op) {
+        case Op::Take:
             recorder_(game_.takeStick(pick(0, 21)));
-        } else if (op < 62) {
+            break;
+        case Op::CloseTurn:
             recorder_(game_.closeTurn());
-        } else if (op < 72) {
+            break;
+        case Op::HandOver:
             recorder_(game_.handOver(pick(0, 1) ? Player::One : Player::Two));
-        } else if (op < 84) {
+            break;
+        case Op::CheatKey:
             recorder_(game_.cheatKey(U"ZOTzx1"[pick(0, 5)]));
-        } else if (op < 88) {
-            recorder_(game_.freshRow(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer));
-        } else if (op < 90) {
-            recorder_(game_.newSeries(pick(10, 25), pick(0, 1) ? Starter::User : Starter::Computer));
-        } else if (op < 93) {
-            recorder_(game_.applyStickCount(pick(10, 25), pick(10, 25),
-                                            pick(0, 1) ? Starter::User : Starter::Computer));
-        } else if (op < 97) {
-            game_.setMode(pick(0, 1) ? Mode::Computer : Mode::TwoPlayers);
-        } else {
-            game_.confirmPlayers();
+            break;
+        case Op::FreshRow:
+            recorder_(game_.freshRow());
+            break;
+        case Op::NewSeries:
+            recorder_(game_.newSeries());
+            break;
+        case Op::ConfirmSettings:
+            recorder_(game_.confirmSettings(pick(10, 25), pick(0, 1) ? Mode::Computer : Mode::TwoPlayers));
+            break;
+        case Op::SetStarter:
+            game_.setStarter(pick(0, 1) ? Starter::User : Starter::Computer);
+            break;
+        case Op::ConfirmPlayers:
+            recorder_(game_.confirmPlayers());
+            break;
         }
     }
 
-    void check(const State& before, bool wasDecided, int op, int step) {
+    void check(const State& before, bool wasDecided, Op op, int step) {
         const State& now = game_.state();
-        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(op));
+        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(int(op)));
         ASSERT_EQ(game_.standingCount(), std::max(now.remaining, 0)) << "standing sticks match the count";
         ASSERT_LE(now.remaining, maxRow);
         if (recorder_.last) {
@@ -549,8 +607,7 @@ private:
             wins += seen.message == Message::Won;
             losses += seen.message == Message::Lost;
         }
-        const bool newSeries = op >= 88 && op < 90;
-        if (!newSeries) {
+        if (op != Op::NewSeries) {
             const int scored =
                 (now.secondLineWins - before.secondLineWins) + (now.firstLineWins - before.firstLineWins);
             ASSERT_GE(now.secondLineWins, before.secondLineWins);
@@ -561,19 +618,19 @@ private:
         if (wins + losses == 1) {
             ASSERT_TRUE(game_.isDecided());
         }
-        if (wasDecided && op >= 50 && op < 84) {
+        if (wasDecided && (op == Op::CloseTurn || op == Op::HandOver || op == Op::CheatKey)) {
             ASSERT_EQ(now, before) << "a decided game stands still until a new row";
         }
         const bool quiet = recorder_.seen.empty();
-        if (op < 50 && quiet) {
+        if (op == Op::Take && quiet) {
             ASSERT_LE(before.remaining - now.remaining, 1) << "one click takes one stick";
         }
-        if (op >= 50 && op < 62 && quiet && !wasDecided) {
+        if (op == Op::CloseTurn && quiet && !wasDecided) {
             const int move = before.remaining - now.remaining;
             ASSERT_TRUE(move >= 1 && move <= 3) << "the computer answers a legal turn with 1 to 3";
             ASSERT_EQ(now.turnStart, now.remaining);
         }
-        if (op >= 62 && op < 72 && quiet && !wasDecided) {
+        if (op == Op::HandOver && quiet && !wasDecided) {
             ASSERT_EQ(now.remaining, before.remaining);
             ASSERT_EQ(now.turnStart, now.remaining);
         }
@@ -605,8 +662,8 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
         const LastStick last = count == 1 ? LastStick::ByComputer : LastStick::NotTaken;
         EXPECT_EQ(state().narration, (Narration{0, taken, last})) << "from " << count;
     }
-    Game& h = start();
-    recorder(h.freshRow(18, Starter::User));
+    Game& h = start(withSettings(State::initial(), 18));
+    recorder(h.freshRow());
     EXPECT_EQ(state().narration, (Narration{18, 0}));
     recorder(h.takeStick(18));
     EXPECT_EQ(state().narration, (Narration{18, 0})) << "a player's take leaves the line as it is";
@@ -614,7 +671,9 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     EXPECT_EQ(state().narration, (Narration{0, 1}));
     recorder(h.closeTurn());
     EXPECT_EQ(state().narration, (Narration{15, 0})) << "the penalty lays out a row";
-    recorder(h.freshRow(20, Starter::Computer));
+    h.setStarter(Starter::Computer);
+    recorder(h.confirmSettings(20, Mode::Computer));
+    recorder(h.freshRow());
     EXPECT_EQ(state().narration, (Narration{20, 3}));
     recorder(start(rowOf({9})).ComputerZug()); // one stick, move of 1 or 2: tells the one that vanished
     EXPECT_EQ(state().narration, (Narration{0, 1, LastStick::ByComputer}));
@@ -628,14 +687,14 @@ TEST_F(GameTest, TheEndOfAGameIsToldUnderItsLineUp) {
     EXPECT_EQ(state().narration, (Narration{0, 0, LastStick::ByPlayer}));
     recorder(g.closeTurn()); // a decided game stands still, and so does its narration
     EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
-    g.setMode(Mode::Computer); // no change
+    setMode(g, Mode::Computer); // no change
     EXPECT_EQ(state().narration.lineUp, state().lineUp);
-    g.setMode(Mode::TwoPlayers);
+    setMode(g, Mode::TwoPlayers);
     EXPECT_NE(state().narration.lineUp, state().lineUp);
-    g.setMode(Mode::Computer); // and back: still not the line-up it ended under
+    setMode(g, Mode::Computer); // and back: still not the line-up it ended under
     EXPECT_NE(state().narration.lineUp, state().lineUp);
 
-    recorder(g.freshRow(15, Starter::User));
+    recorder(g.freshRow());
     EXPECT_EQ(state().narration, (Narration{15, 0}));
     g.confirmPlayers(); // new names leave a narration without a name as it is
     EXPECT_EQ(state().narration, (Narration{15, 0}));
@@ -690,7 +749,7 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
         {"a hand-over with nothing taken",
          firstSticks(12),
          [](Game& g) {
-             g.setMode(Mode::TwoPlayers);
+             setMode(g, Mode::TwoPlayers);
              return g.handOver(Player::Two);
          },
          {penaltyRow, 0, false, false}},
@@ -699,24 +758,24 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
          [](Game& g) { return g.confirmPlayers(); },
          {0, 0, false, true}},
         {"Weiter",
-         firstSticks(3),
-         [](Game& g) { return g.freshRow(18, Starter::User); },
+         withSettings(firstSticks(3), 18),
+         [](Game& g) { return g.freshRow(); },
          {18, 0, false, false}},
         {"Weiter, the computer begins",
-         firstSticks(3),
-         [](Game& g) { return g.freshRow(18, Starter::Computer); },
+         withSettings(firstSticks(3), 18, Starter::Computer),
+         [](Game& g) { return g.freshRow(); },
          {18, 1, false, false}},
         {"Neues Spiel",
-         firstSticks(3),
-         [](Game& g) { return g.newSeries(16, Starter::User); },
+         withSettings(firstSticks(3), 16),
+         [](Game& g) { return g.newSeries(); },
          {16, 0, false, false}},
         {"a stick count confirmed",
          State::initial(),
-         [](Game& g) { return g.applyStickCount(15, 17, Starter::User); },
+         [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
          {17, 0, false, false}},
         {"a stick count that waits",
          firstSticks(12),
-         [](Game& g) { return g.applyStickCount(15, 17, Starter::User); },
+         [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
          {}},
     };
     for (const Case& c : cases) {

@@ -14,11 +14,13 @@ TEST(Random, FollowsTheLinearCongruentialSequenceFromSeedZero) {
     }
 }
 
-TEST(Random, DrawIsTheHighWordOfSeedTimesRange) {
+// Draws over several ranges, as every run of the program draws them from the start.
+TEST(Random, DrawsOfEveryRunOverSeveralRanges) {
     Random random;
-    EXPECT_EQ(random.below(100), 0u);                            // seed 1
-    EXPECT_EQ(random.below(100), (134775814ull * 100) >> 32);    // 3
-    EXPECT_EQ(random.below(1000), (3698175007ull * 1000) >> 32); // 861
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> draws{
+        {100, 0}, {100, 3}, {1000, 861}, {6, 1}, {6, 1}, {6, 4}, {20, 6}, {20, 3}, {3, 1}, {3, 1}};
+    for (auto [range, expected] : draws)
+        EXPECT_EQ(random.below(range), expected) << "below " << range;
 }
 
 TEST(Random, FirstTenCoinFlipsOfEveryRun) {

@@ -3,6 +3,7 @@
 #include "ControlNames.h"
 #include "Look.h"
 #include "Placement.h"
+#include "Wording.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,10 +39,12 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
     move(216, 135);
     placement::keepOnScreen(this);
 
-    QLabel* label1 = makeLabel(this, controls::names::Label1, QStringLiteral("Spieler 1:"), {72, 40});
-    QLabel* label2 = makeLabel(this, controls::names::Label2, QStringLiteral("Spieler 2:"), {72, 64});
-    Edit1 = makeNameEdit(this, controls::names::Edit1, QStringLiteral("Spieler 1"), label1, 40);
-    Edit2 = makeNameEdit(this, controls::names::Edit2, QStringLiteral("Spieler 2"), label2, 64);
+    QLabel* label1 =
+        makeLabel(this, controls::names::Label1, defaultName(trelvo::Player::One) + u':', {72, 40});
+    QLabel* label2 =
+        makeLabel(this, controls::names::Label2, defaultName(trelvo::Player::Two) + u':', {72, 64});
+    Edit1 = makeNameEdit(this, controls::names::Edit1, defaultName(trelvo::Player::One), label1, 40);
+    Edit2 = makeNameEdit(this, controls::names::Edit2, defaultName(trelvo::Player::Two), label2, 64);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(controls::names::Button1);

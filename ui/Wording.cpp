@@ -104,9 +104,17 @@ QString singleLine(const QString& text) {
 
 } // namespace
 
+QString defaultName(Player player) {
+    return player == Player::One ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler 2");
+}
+
 QString shownName(const QString& typed, Player player) {
     const QString name = singleLine(typed);
-    if (!name.trimmed().isEmpty())
-        return name;
-    return player == Player::One ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler 2");
+    return name.trimmed().isEmpty() ? defaultName(player) : name;
+}
+
+QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named) {
+    if (named)
+        return names[std::size_t(lineIndex)];
+    return lineIndex == 0 ? QStringLiteral("Computer") : QStringLiteral("Anwender");
 }

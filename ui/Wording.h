@@ -18,6 +18,13 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
                          const std::array<QString, 2>& scoreCaptions);
 
+// The name a player's place carries until it is named: "Spieler 1", "Spieler 2".
+QString defaultName(trelvo::Player player);
+
 // A player's name as shown: as typed, on one line, or the place's own name when it is left empty or
 // holds only blanks.
 QString shownName(const QString& typed, trelvo::Player player);
+
+// What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with,
+// without its colon: the players' names once they are named, else "Computer" and "Anwender".
+QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named);

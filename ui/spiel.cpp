@@ -40,15 +40,13 @@ constexpr int topLineHeight = 29;
 constexpr QPoint namePlace{88, 8};  // the name on turn
 constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
 
-// A line of the score box: its caption until the players are named, and the places of caption and count.
+// The places of a line of the score box: its caption and its count.
 struct ScoreLine {
-    const char* caption;
     QPoint captionPlace;
     QPoint valuePlace; // moved right where the caption is longer
 };
 // The first line, the computer's or player 1's, and the second, the user's or player 2's.
-constexpr std::array<ScoreLine, 2> scoreLines{
-    {{"Computer:", {8, 16}, {56, 16}}, {"Anwender:", {8, 48}, {60, 48}}}};
+constexpr std::array<ScoreLine, 2> scoreLines{{{{8, 16}, {56, 16}}, {{8, 48}, {60, 48}}}};
 
 // Sticks 1 and 2 are the two rightmost, stick 2 outermost; 3 to 20 run leftwards in 16-pixel steps.
 int stickLeft(int stick) {
@@ -87,12 +85,6 @@ QString fitName(QWidget* control, const QString& name, int room, const QString& 
     if (control->accessibleName() != name + suffix)
         control->setAccessibleName(name + suffix);
     return shown + suffix;
-}
-
-// What two operations did, one after the other, as one.
-trelvo::Happened joined(const trelvo::Happened& first, const trelvo::Happened& then) {
-    return {then.laidOut > 0 ? then.laidOut : first.laidOut, first.computerTook + then.computerTook,
-            first.stickTaken || then.stickTaken, first.handedOver || then.handedOver};
 }
 
 // A control that the Tab key can move the focus to.
@@ -137,12 +129,14 @@ void TForm1::buildSurface() {
     surface_->setObjectName(controls::window::surface);
     // Where the focus goes when its control vanishes: named, so that a screen reader tells the place.
     surface_->setAccessibleName(QStringLiteral("Spielfläche"));
-    announcer_ = new Announcer(surface_);
+    announcer_ = new Announcer(surface_, [this](const trelvo::Outcome& outcome) {
+        return announcementText(outcome, players_.names, {scoreCaption(0), scoreCaption(1)});
+    });
 
     // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
     // layout gives both of them.
     const QFont topLine = look::fontWithLineHeight(topLineHeight);
-    INFO = makeLabel(surface_, controls::window::INFO, settings_.names[0], namePlace, topLine);
+    INFO = makeLabel(surface_, controls::window::INFO, players_.names[0], namePlace, topLine);
     look::setTextColor(INFO, look::labelRed);
     Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), dranPlace, topLine);
     look::setTextColor(Label4, look::labelRed);
@@ -163,22 +157,20 @@ void TForm1::buildSurface() {
     connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     Button17 = makeButton(surface_, controls::window::Button17, QStringLiteral("Weiter"), {216, 184, 73, 25});
     connect(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
-    SP1 = makeButton(surface_, controls::window::SP1, settings_.names[0], {136, 176, 75, 25});
+    SP1 = makeButton(surface_, controls::window::SP1, players_.names[0], {136, 176, 75, 25});
     connect(SP1, &QPushButton::clicked, this, &TForm1::SP1Click);
-    SP2 = makeButton(surface_, controls::window::SP2, settings_.names[1], {136, 200, 75, 25});
+    SP2 = makeButton(surface_, controls::window::SP2, players_.names[1], {136, 200, 75, 25});
     connect(SP2, &QPushButton::clicked, this, &TForm1::SP2Click);
-    setPlayerButton(SP1, settings_.names[0]);
-    setPlayerButton(SP2, settings_.names[1]);
+    setPlayerButton(SP1, players_.names[0]);
+    setPlayerButton(SP2, players_.names[1]);
 
     GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), surface_);
     GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
     look::setTextColor(GroupBox1, look::labelRed);
-    KON1 = makeLabel(GroupBox1, controls::window::KON1, QString::fromUtf8(scoreLines[0].caption),
-                     scoreLines[0].captionPlace);
+    KON1 = makeLabel(GroupBox1, controls::window::KON1, scoreCaption(0) + u':', scoreLines[0].captionPlace);
     GC = makeLabel(GroupBox1, controls::window::GC, QStringLiteral("0"), scoreLines[0].valuePlace);
-    KON2 = makeLabel(GroupBox1, controls::window::KON2, QString::fromUtf8(scoreLines[1].caption),
-                     scoreLines[1].captionPlace);
+    KON2 = makeLabel(GroupBox1, controls::window::KON2, scoreCaption(1) + u':', scoreLines[1].captionPlace);
     GA = makeLabel(GroupBox1, controls::window::GA, QStringLiteral("0"), scoreLines[1].valuePlace);
 
     // One line under everything else that tells what the game did, so nobody has to count the sticks.
@@ -258,18 +250,14 @@ void TForm1::buildMenu() {
 // ---- drawing ------------------------------------------------------------------------------------
 
 // The one way from an operation to the screen: the state at its message with the box over it, then the
-// state it ended in, and then, to a screen reader, what changed. Operations made while the screen reader
-// cannot be told (the settings' OK with the names dialog after it) are told together, in the state the
-// last ended in.
+// state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
     if (outcome.told) {
         redraw(outcome.told->state);
         showMessage(outcome.told->message);
     }
     redraw(outcome.state);
-    unheard_ = announcer_->waiting() ? joined(unheard_, outcome.happened) : outcome.happened;
-    announcer_->announce(announcementText({outcome.told, outcome.state, unheard_}, settings_.names,
-                                          {scoreCaption(0), scoreCaption(1)}));
+    announcer_->tell(outcome);
 }
 
 void TForm1::redraw(const trelvo::State& s) {
@@ -287,9 +275,9 @@ void TForm1::redraw(const trelvo::State& s) {
     layOutScoreLine(KON1, GC, 0);
     layOutScoreLine(KON2, GA, 1);
     layOutTopLine(s.onTurn);
-    narration_->setText(narrationText(s, settings_.names));
-    AN->setChecked(settings_.starter == Starter::User);
-    CO->setChecked(settings_.starter == Starter::Computer);
+    narration_->setText(narrationText(s, players_.names));
+    AN->setChecked(s.starter == Starter::User);
+    CO->setChecked(s.starter == Starter::Computer);
 }
 
 // A control that vanishes while it holds the focus leaves the focus with the window, so that Enter then
@@ -319,7 +307,7 @@ bool TForm1::focusNextPrevChild(bool next) {
 
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.
 void TForm1::layOutTopLine(Player onTurn) {
-    const QString& name = settings_.names[onTurn == Player::One ? 0 : 1];
+    const QString& name = players_.names[onTurn == Player::One ? 0 : 1];
     INFO->setText(fitName(INFO, name, surface_->width() - INFO->x() - labelGap - Label4->width() - 8));
     INFO->adjustSize();
     INFO->resize(INFO->width(), topLineHeight);
@@ -340,10 +328,8 @@ void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex) {
     value->move(std::max(line.valuePlace.x(), caption->x() + caption->width() + 2), value->y());
 }
 
-// What score line 0 or 1 is headed with, without its colon.
 QString TForm1::scoreCaption(int lineIndex) const {
-    return settings_.named ? settings_.names[std::size_t(lineIndex)]
-                           : QString::fromUtf8(scoreLines[std::size_t(lineIndex)].caption).chopped(1);
+    return ::scoreCaption(lineIndex, players_.names, players_.named);
 }
 
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
@@ -380,11 +366,11 @@ void TForm1::Button16KeyPress(const QString& text) {
 }
 
 void TForm1::Button17Click() {
-    play(game_.freshRow(settings_.stickCount, settings_.starter));
+    play(game_.freshRow());
 }
 
 void TForm1::NeuesSpiel1Click() {
-    play(game_.newSeries(settings_.stickCount, settings_.starter));
+    play(game_.newSeries());
 }
 
 void TForm1::Ende1Click() {
@@ -392,40 +378,36 @@ void TForm1::Ende1Click() {
 }
 
 void TForm1::ANClick() {
-    settings_.starter = Starter::User;
+    game_.setStarter(Starter::User);
     redraw(game_.state());
 }
 
 void TForm1::COClick() {
-    settings_.starter = Starter::Computer;
+    game_.setStarter(Starter::Computer);
     redraw(game_.state());
 }
 
 void TForm1::Einstellungn1Click() {
     if (!settingsDialog_)
         return;
-    settingsDialog_->load({settings_.stickCount, game_.state().mode});
+    settingsDialog_->load({game_.state().stickSetting, game_.state().mode});
     settingsDialog_->exec();
     // Back to the window that the player plays in; some window managers leave no window active when a
     // dialog that opened another dialog closes.
     activateWindow();
 }
 
-// The count changed in this showing is the one that may lay out a fresh row at once.
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
-    const int shownCount = settings_.stickCount;
-    settings_.stickCount = chosen.stickCount;
-    game_.setMode(chosen.mode);
-    play(game_.applyStickCount(shownCount, chosen.stickCount, settings_.starter));
+    play(game_.confirmSettings(chosen.stickCount, chosen.mode));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_)
         namesDialog_->exec();
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    settings_.names = {shownName(first, Player::One), shownName(second, Player::Two)};
-    settings_.named = true;
-    setPlayerButton(SP1, settings_.names[0]);
-    setPlayerButton(SP2, settings_.names[1]);
+    players_.names = {shownName(first, Player::One), shownName(second, Player::Two)};
+    players_.named = true;
+    setPlayerButton(SP1, players_.names[0]);
+    setPlayerButton(SP2, players_.names[1]);
     play(game_.confirmPlayers());
 }
 

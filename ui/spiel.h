@@ -30,7 +30,6 @@ public:
     void attachDialogs(TE* settings, TFr* names);
 
     const trelvo::Game& game() const { return game_; }
-    const Settings& settings() const { return settings_; }
 
     // Handlers of the controls and menu items.
     void stickClick(int stick);
@@ -67,7 +66,7 @@ private:
     void setPlayerButton(QPushButton* button, const QString& name);
 
     trelvo::Game game_;
-    Settings settings_;
+    PlayerNames players_;
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 
@@ -89,7 +88,6 @@ private:
     QLabel* GA = nullptr;
     QLabel* narration_ = nullptr;
     Announcer* announcer_ = nullptr;
-    trelvo::Happened unheard_; // what the operations since a screen reader could last be told did
     QAction* AN = nullptr;
     QAction* CO = nullptr;
 };
