@@ -41,9 +41,26 @@ void Game::tell(Message message) {
     told_ = Told{message, state_};
 }
 
+// The narration follows what the operation did on its own, as its outcome says: the last stick taken,
+// a row laid out (with the computer's opening move), or the computer's move, which keeps the row it
+// opened when it was the first move on it. A take or a hand-over leaves it as it is.
+void Game::narrate() {
+    Narration& narration = state_.narration;
+    if (told_ && told_->message != Message::Cheated) {
+        const LastStick by = told_->message == Message::Won ? LastStick::ByComputer : LastStick::ByPlayer;
+        narration = {0, happened_.computerTook, by, state_.lineUp};
+    } else if (happened_.laidOut > 0) {
+        narration = {happened_.laidOut, happened_.computerTook};
+    } else if (happened_.computerTook > 0) {
+        narration = {movedOnUntouchedRow_ ? narration.laidOut : 0, happened_.computerTook};
+    }
+}
+
 Outcome Game::outcome() {
+    narrate();
     Outcome out{std::move(told_), state_, std::exchange(happened_, {})};
     told_.reset();
+    movedOnUntouchedRow_ = false;
     return out;
 }
 
@@ -53,7 +70,6 @@ void Game::layOut(int count) {
     for (int k = 1; k <= stickCount; ++k)
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
     state_.rowUntouched = true;
-    state_.narration = {count, 0};
     happened_ = {count};
 }
 
@@ -98,7 +114,6 @@ Outcome Game::takeStick(int stick) {
     if (state_.remaining < 1) {
         tell(Message::Lost);
         scoreLastStickTaken();
-        state_.narration = {0, 0, LastStick::ByPlayer, state_.lineUp};
     }
     if (!hideFirst)
         hide(stick);
@@ -185,10 +200,9 @@ void Game::computerMove() {
         }
     }
     state_.turnStart = state_.remaining;
+    // The sticks that vanished, which is fewer than the move when the row runs out.
     happened_.computerTook = static_cast<int>(hidden);
-    // Tells the sticks that vanished, which is fewer than the move when the row runs out.
-    state_.narration = {state_.rowUntouched ? state_.narration.laidOut : 0, static_cast<int>(hidden),
-                        takesLastStick ? LastStick::ByComputer : LastStick::NotTaken, state_.lineUp};
+    movedOnUntouchedRow_ = state_.rowUntouched;
     state_.rowUntouched = false;
 }
 

@@ -28,9 +28,10 @@ enum class Starter { User, Computer };
 // Who took the last stick of a game: the player on turn (the user, against the computer) or the computer.
 enum class LastStick { NotTaken, ByPlayer, ByComputer };
 
-// What the game last did on its own, for a line of plain text: the row it laid out, the sticks the
-// computer took from it (0 where it did not) and, once the game is over, who took the last stick and
-// under which line-up of players. The computer's opening move keeps the row it opened.
+// What the game last did on its own, for a line of plain text, kept from operation to operation: the row
+// it laid out, the sticks the computer took from it (0 where it did not) and, once the game is over, who
+// took the last stick and under which line-up of players. The computer's opening move keeps the row it
+// opened. Derived from what each operation did (Happened), in one place.
 struct Narration {
     int laidOut = 0;
     int computerTook = 0;
@@ -131,6 +132,7 @@ public:
 
 private:
     void tell(Message message);
+    void narrate();
     Outcome outcome();
     void layOut(int count);
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }
@@ -146,8 +148,9 @@ private:
     State state_;
     Random random_;
     CheatWord cheat_;
-    std::optional<Told> told_; // what the operation under way has told
-    Happened happened_;        // and what it did
+    std::optional<Told> told_;         // what the operation under way has told
+    Happened happened_;                // and what it did
+    bool movedOnUntouchedRow_ = false; // and whether the computer's move was the first on its row
 };
 
 } // namespace trelvo

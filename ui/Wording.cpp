@@ -27,13 +27,19 @@ QString sticks(int count) {
     return count == 1 ? QStringLiteral("1 Streichholz") : QStringLiteral("%1 Streichhölzer").arg(count);
 }
 
-// The sentences the narration line and the screen reader share.
-QString rowLaidOut(int count) {
-    return QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(count);
-}
-
-QString computerTook(int count) {
-    return QStringLiteral("Computer nimmt %1.").arg(sticks(count));
+// What the game did on its own, in the sentences the narration line and the screen reader share: the row
+// it laid out, and what the computer took. Heard, the computer's move on a row just laid out is told as
+// its opening.
+enum class Opening { AsAMove, AsTheOpening };
+QStringList ownMoves(int laidOut, int computerTook, Opening opening) {
+    QStringList sentences;
+    if (laidOut > 0)
+        sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(laidOut);
+    if (computerTook > 0)
+        sentences << (laidOut > 0 && opening == Opening::AsTheOpening
+                          ? QStringLiteral("Der Computer fängt an und nimmt %1.").arg(sticks(computerTook))
+                          : QStringLiteral("Computer nimmt %1.").arg(sticks(computerTook)));
+    return sentences;
 }
 
 // That the game is over, and who took the last stick.
@@ -57,12 +63,7 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
         return {};
     if (narration.lastStick != LastStick::NotTaken)
         return gameOver(state, names) + QStringLiteral(" „Weiter“ legt eine neue Reihe.");
-    QStringList sentences;
-    if (narration.laidOut > 0)
-        sentences << rowLaidOut(narration.laidOut);
-    if (narration.computerTook > 0)
-        sentences << computerTook(narration.computerTook);
-    return sentences.join(u' ');
+    return ownMoves(narration.laidOut, narration.computerTook, Opening::AsAMove).join(u' ');
 }
 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
@@ -74,14 +75,7 @@ QString announcementText(const trelvo::Outcome& outcome, const std::array<QStrin
         return gameOver(state, names) + QStringLiteral(" Stand: %1 %2, %3 %4.")
                                             .arg(scoreCaptions[0], QString::number(state.firstLineWins),
                                                  scoreCaptions[1], QString::number(state.secondLineWins));
-    QStringList sentences;
-    if (happened.laidOut > 0)
-        sentences << rowLaidOut(happened.laidOut);
-    if (happened.computerTook > 0)
-        sentences
-            << (happened.laidOut > 0
-                    ? QStringLiteral("Der Computer fängt an und nimmt %1.").arg(sticks(happened.computerTook))
-                    : computerTook(happened.computerTook));
+    QStringList sentences = ownMoves(happened.laidOut, happened.computerTook, Opening::AsTheOpening);
     if (happened.stickTaken || happened.computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
     if (state.mode == trelvo::Mode::TwoPlayers && (happened.laidOut > 0 || happened.handedOver))
