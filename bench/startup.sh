@@ -10,9 +10,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 runs=${1:-15}
 ensure_packages "${build_packages[@]}" xvfb libxcb1-dev
 cd "$repo_root"
-cmake --preset release -DTRELVO_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset release --target trelvo trelvoBare mapwatch >/dev/null
-bin=$repo_root/build/release
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target trelvo trelvoBare mapwatch >/dev/null
+bin=$repo_root/build/bench
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!

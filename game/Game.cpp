@@ -14,7 +14,8 @@ int clampRow(int setting) {
     return std::clamp(setting, minRow, maxRow);
 }
 
-// Sticks whose button vanishes before the end check; the others still stand while the loss is told.
+// Sticks whose button vanishes before the end check; the others still stand while the loss is told. As
+// designed: which stick is still seen under "Verloren" depends on its number, not on a rule of play.
 bool hidesBeforeCheck(int stick) {
     return stick == 12 || stick >= 15;
 }

@@ -8,5 +8,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 ensure_packages "${build_packages[@]}"
-build_preset release -DTRELVO_BUILD_TESTS=OFF
+build_preset release
 exec "$repo_root/build/release/ui/trelvo" "$@"

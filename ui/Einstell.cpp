@@ -48,6 +48,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     OK->setGeometry(42, 143, 71, 26);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &TE::OKClick);
+    // "Abrechen", as designed: the button's caption is kept as it was first spelt.
     Button1 = new QPushButton(QStringLiteral("Abrechen"), this);
     Button1->setObjectName(controls::settings::Button1);
     Button1->setGeometry(160, 143, 73, 26);

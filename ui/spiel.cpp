@@ -96,6 +96,7 @@ bool takesTabFocus(const QWidget* w) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(controls::window::self);
+    // As designed: the window is captioned "Pombrel", while the application and its boxes are "Trelvo".
     setWindowTitle(QStringLiteral("Pombrel"));
     setFont(look::fontWithCharHeight(11));
     buildSurface();
@@ -138,6 +139,7 @@ void TForm1::buildSurface() {
     const QFont topLine = look::fontWithLineHeight(topLineHeight);
     INFO = makeLabel(surface_, controls::window::INFO, players_.names[0], namePlace, topLine);
     look::setTextColor(INFO, look::labelRed);
+    // Two blanks in "ist  dran!", as designed.
     Label4 = makeLabel(surface_, controls::window::Label4, QStringLiteral("ist  dran!"), dranPlace, topLine);
     look::setTextColor(Label4, look::labelRed);
     Schummel = makeLabel(surface_, controls::window::Schummel, QString(), {339, 16});
@@ -185,7 +187,7 @@ void TForm1::buildSurface() {
                      std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
     table_->setMinimumSize(surface_->size());
 
-    // Tab order: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
+    // Tab order, as designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
     QList<QWidget*> order;
     for (int k = 1; k <= 15; ++k)
         order << sticks_[static_cast<std::size_t>(k - 1)];
