@@ -103,7 +103,7 @@ private slots:
         Keyboard keyboard;
         whenModal("", [&](QWidget* box) {
             keyboard.repeat(Qt::Key_Return, Repeats::UnmarkedPairs, 3);
-            QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(static_cast<GameMessage*>(box)->okButton(), Qt::LeftButton);
         });
         keyboard.press(Qt::Key_Return); // nothing taken: "Geschummelt"
         QVERIFY(!QApplication::activeModalWidget());

@@ -99,7 +99,7 @@ private slots:
         QStringList shown;
         bool stayedUp = false;
         whenModal("", [&](QWidget* box) {
-            shown << static_cast<QMessageBox*>(box)->text();
+            shown << static_cast<GameMessage*>(box)->text();
             QTest::qWait(1500); // the key is let go meanwhile
             stayedUp = QApplication::activeModalWidget() == box;
             QVERIFY(tapKey(key));

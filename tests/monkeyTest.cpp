@@ -8,7 +8,6 @@
 #include "ProgramFixture.h"
 #include "Wording.h"
 
-#include <QMessageBox>
 
 #include <random>
 
@@ -189,7 +188,7 @@ private:
                 answering_ = nullptr;
                 return;
             }
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
+            if (auto* box = qobject_cast<GameMessage*>(modal))
                 answerBox(box);
             else if (auto* settings = qobject_cast<TE*>(modal))
                 answerSettings(settings);
@@ -202,7 +201,7 @@ private:
         });
     }
 
-    void answerBox(QMessageBox* box) {
+    void answerBox(GameMessage* box) {
         messages_ << box->text();
         if (box->windowTitle() != QStringLiteral("Trelvo"))
             fail("a message box without the program's title");
@@ -214,7 +213,7 @@ private:
             QTest::keyClick(box, Qt::Key_Escape);
             break;
         default:
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
         }
     }
 

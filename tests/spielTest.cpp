@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
@@ -372,7 +371,7 @@ void spielTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
     whenModal(
         "",
         [&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* box = qobject_cast<GameMessage*>(modal);
             QVERIFY(box);
             caption = box->windowTitle();
             text = box->text();
@@ -748,9 +747,9 @@ void spielTest::messageBoxShowsItsCaptionAndCentresItsText() {
         QTest::qWait(50); // the box settles its size in its first passes of the event loop
         box = modal->frameGeometry();
         screen = modal->screen()->availableGeometry();
-        auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
+        auto* label = static_cast<GameMessage*>(modal)->textLabel();
         text = label->contentsRect().translated(label->mapTo(modal, QPoint()));
-        auto* button = static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+        auto* button = static_cast<GameMessage*>(modal)->okButton();
         ok = QRect(button->mapTo(modal, QPoint()), button->size());
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QTest::keyClick(modal, Qt::Key_Return);

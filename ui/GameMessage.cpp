@@ -2,41 +2,58 @@
 
 #include "Placement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel* textLabel(const QMessageBox* box) {
-    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+// The box is an alert to assistive technology, as the toolkit's own message boxes are.
+QAccessibleInterface* alertInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(GameMessage::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
 }
 
 } // namespace
 
-GameMessage::GameMessage(const QString& text, QWidget* parent)
-    : QMessageBox(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent) {
-    if (QLabel* label = textLabel(this)) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(14 * fontMetrics().height());
-    }
-    if (auto* buttons = findChild<QDialogButtonBox*>())
-        buttons->setCenterButtons(true);
+GameMessage::GameMessage(const QString& text, QWidget* parent) : QDialog(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(alertInterface);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setWindowTitle(QApplication::applicationName());
+    setModal(true);
+
+    text_ = new QLabel(text, this);
+    text_->setObjectName(QStringLiteral("text"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setMinimumWidth(14 * fontMetrics().height());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The box takes its size as it is shown, and is placed then. Its text stands right of the (empty) icon
-// column; a blank margin as wide on its right, and the text as much wider, bring it over the centred button.
+QString GameMessage::text() const {
+    return text_->text();
+}
+
+// The box has taken its size as it is shown, and is placed then, before the window system maps it.
 void GameMessage::showEvent(QShowEvent* event) {
-    QMessageBox::showEvent(event);
-    if (QLabel* label = textLabel(this); label && label->contentsMargins().isNull()) {
-        const int offCentre = label->x() - (width() - label->geometry().right() - 1);
-        if (offCentre > 0) {
-            label->setContentsMargins(0, 0, offCentre, 0);
-            label->setMinimumWidth(label->minimumWidth() + offCentre);
-            // The box takes the size this asks for now, so that it is placed at its final size once, before
-            // the window system maps it.
-            QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
-        }
-    }
+    QDialog::showEvent(event);
     placement::centreOnScreen(this);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
 
-// A message of the game: the program's title as caption, the text centred above one centred OK button,
-// wide enough for a window manager to show the whole caption, and centred on the screen, frame and all.
-class GameMessage : public QMessageBox {
+class QLabel;
+class QPushButton;
+
+// A message of the game, in a modal box of the program's own: the program's title as caption, the text
+// centred above one centred OK button, wide enough for a window manager to show the whole caption, and
+// centred on the screen, frame and all. To a screen reader it is an alert, told as it is shown.
+class GameMessage : public QDialog {
     Q_OBJECT
 
 public:
     GameMessage(const QString& text, QWidget* parent);
 
+    QString text() const;
+    QLabel* textLabel() const { return text_; }
+    QPushButton* okButton() const { return ok_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
