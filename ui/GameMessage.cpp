@@ -21,7 +21,10 @@ QAccessibleInterface* alertInterface(const QString& className, QObject* object) 
 
 } // namespace
 
-GameMessage::GameMessage(const QString& text, QWidget* parent) : QDialog(parent) {
+// A box of fixed size with a caption and a close button only, as a message box is.
+GameMessage::GameMessage(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(alertInterface);
         return true;
