@@ -47,7 +47,7 @@ void Game::tell(Message message) {
 // opened when it was the first move on it. A take or a hand-over leaves it as it is.
 void Game::narrate() {
     Narration& narration = state_.narration;
-    if (told_ && told_->message != Message::Cheated) {
+    if (told_ && endsTheGame(told_->message)) {
         const LastStick by = told_->message == Message::Won ? LastStick::ByComputer : LastStick::ByPlayer;
         narration = {0, happened_.computerTook, by, state_.lineUp};
     } else if (happened_.laidOut > 0) {

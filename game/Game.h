@@ -21,6 +21,11 @@ enum class Message {
     Cheated, // a turn was closed with no stick or more than three taken
 };
 
+// "Verloren" and "Gewonnen" end a game: the last stick has gone. "Geschummelt" lays a fresh row instead.
+constexpr bool endsTheGame(Message message) {
+    return message != Message::Cheated;
+}
+
 enum class Mode { Computer, TwoPlayers };
 enum class Player { One, Two };
 enum class Starter { User, Computer };

@@ -1,23 +1,32 @@
-# Shared by run.sh and test.sh: installs missing Debian packages and configures and builds one preset.
+# Shared by the project's scripts: installs missing Debian packages, configures and builds one preset,
+# copies the working tree and shows why a step failed.
 set -euo pipefail
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What runs a command as root: sudo, unless this is root already.
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+# apt-get as root, without questions, waiting for a lock that another apt (a desktop's automatic updates)
+# holds instead of failing at once.
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=300)
+
+# The Debian package $1 is installed.
+is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
 # Installs those of the given Debian packages that are not installed yet.
 ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+        is_installed "$pkg" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${apt_get[@]}" -qq update
+    "${apt_get[@]}" -qq install --no-install-recommends "${missing[@]}"
 }
 
 # The packages every build needs; qt6-translations-l10n brings the toolkit's German catalogue, which the

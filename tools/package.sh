@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages, build/package/trelvo_<version>_<arch>.deb and its debug symbols, from the
 # project's files alone, as from a release tarball: the working tree's files, uncommitted changes
-# included, are copied without .git into a folder of their own first. Then checks them: the hardening flags and what the program shows of them, and lintian clean
-# down to its information tags.
+# included, are copied without .git into a folder of their own first. Then checks them: the hardening
+# flags and what the program shows of them, and lintian clean down to its information tags.
 # The time stamps come from debian/changelog, so the same files give the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

@@ -31,7 +31,6 @@ GameMessage::GameMessage(const QString& text, QWidget* parent)
     }();
     (void)factoryInstalled;
     setWindowTitle(QApplication::applicationName());
-    setModal(true);
 
     text_ = new QLabel(text, this);
     text_->setObjectName(QStringLiteral("text"));

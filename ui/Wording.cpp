@@ -71,7 +71,7 @@ QString announcementText(const trelvo::Outcome& outcome, const std::array<QStrin
     const trelvo::State& state = outcome.state;
     const trelvo::Happened& happened = outcome.happened;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who and the score.
-    if (outcome.told && outcome.told->message != trelvo::Message::Cheated)
+    if (outcome.told && trelvo::endsTheGame(outcome.told->message))
         return gameOver(state, names) + QStringLiteral(" Stand: %1 %2, %3 %4.")
                                             .arg(scoreCaptions[0], QString::number(state.firstLineWins),
                                                  scoreCaptions[1], QString::number(state.secondLineWins));
