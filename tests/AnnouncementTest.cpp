@@ -67,30 +67,9 @@ private:
 
 using Step = std::function<void(Program&)>;
 
+// Two players, Anna and Bert.
 void nameThePlayers(Program& p) {
-    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
-        names->findChild<QLineEdit*>("Edit1")->setText("Anna");
-        names->findChild<QLineEdit*>("Edit2")->setText("Bert");
-        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    });
-}
-
-// Takes one stick at a time and closes the turn until one stick is left for the user: the computer
-// plays its winning line to 13, 9, 5 and 1.
-void leaveTheLastStickToTheUser(Program& p) {
-    for (int i = 0; i < 4; ++i) {
-        p.takeFromLeft(1);
-        p.click("Button16");
-    }
-}
-
-// Leaves the computer 13, 9, 5 and 1, so that it has to take the last stick.
-void leaveTheLastStickToTheComputer(Program& p) {
-    for (int take : {2, 3, 3}) {
-        p.takeFromLeft(take);
-        p.click("Button16");
-    }
-    p.takeFromLeft(2);
+    p.nameThePlayers("Anna", "Bert");
 }
 
 } // namespace
@@ -108,7 +87,7 @@ private slots:
         const Step nothing = [](Program&) {};
         const Step takeOne = [](Program& p) { p.takeFromLeft(1); };
         auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-            return [k, m](Program&) { Program::key(k, m); };
+            return [k, m](Program&) { typeKey(k, m); };
         };
         const QString noBox;
 
@@ -142,12 +121,12 @@ private slots:
         QTest::newRow("a stick count confirmed") << nothing << Step([](Program& p) { p.confirmSettings(18); })
                                                  << QStringList{"Neue Reihe mit 18 Streichhölzern."} << noBox;
         QTest::newRow("Verloren")
-            << Step(leaveTheLastStickToTheUser) << takeOne
+            << Step(&Program::leaveTheLastStickToTheUser) << takeOne
             << QStringList{"Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, "
                            "Anwender 0."}
             << "Verloren";
         QTest::newRow("Gewonnen")
-            << Step(leaveTheLastStickToTheComputer) << Step([](Program& p) { p.click("Button16"); })
+            << Step(&Program::leaveTheLastStickToTheComputer) << Step([](Program& p) { p.click("Button16"); })
             << QStringList{"Spiel vorbei: Der Computer hat das letzte Streichholz genommen. Stand: "
                            "Computer 0, Anwender 1."}
             << "Gewonnen";
@@ -221,7 +200,7 @@ private slots:
         QVERIFY(activated(p));
         p.stick(15)->setFocus();
         Listener listener;
-        Program::key(Qt::Key_Space);
+        typeKey(Qt::Key_Space);
         QTRY_COMPARE(Listener::notifications(), QStringList{"Noch 14 Streichhölzer."});
         QStringList focused;
         for (const Heard& h : Listener::events())

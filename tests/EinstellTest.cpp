@@ -290,7 +290,7 @@ void EinstellTest::tabVisitsTheCheckedModeOnly() {
         QVERIFY(focusArrivesIn(dialog));
         QCOMPARE(QApplication::focusWidget(), s.OK);
         for (int i = 0; i < chain.size(); ++i) {
-            Program::key(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            typeKey(forward ? Qt::Key_Tab : Qt::Key_Backtab);
             QWidget* w = QApplication::focusWidget();
             reached << (s.STR->isAncestorOf(w) ? QStringLiteral("STR") : w->objectName());
         }
@@ -304,15 +304,15 @@ void EinstellTest::arrowKeysMoveBetweenTheModesAndCheck() {
     openSettings(p, [](TE* dialog, Controls s) {
         QVERIFY(focusArrivesIn(dialog));
         s.COGSP->setFocus();
-        Program::key(Qt::Key_Up);
+        typeKey(Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), s.SPGSP);
         QVERIFY(s.SPGSP->isChecked());
         QVERIFY(!s.COGSP->isChecked());
-        Program::key(Qt::Key_Down);
+        typeKey(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), s.COGSP);
         QVERIFY(s.COGSP->isChecked());
-        Program::key(Qt::Key_Up);
-        Program::key(Qt::Key_Return); // confirms two-player mode
+        typeKey(Qt::Key_Up);
+        typeKey(Qt::Key_Return); // confirms two-player mode
     });
     QVERIFY(p.in("SP1")->isVisible());
 }
@@ -328,7 +328,7 @@ void EinstellTest::everyShowingStartsOnTheFirstControl() {
                 QVERIFY(focusArrivesIn(names));
                 namesFocus = QApplication::focusWidget();
                 names->findChild<QWidget*>("Edit2")->setFocus(); // last used: the second name
-                Program::key(Qt::Key_Return);
+                typeKey(Qt::Key_Return);
             });
             QVERIFY(focusArrivesIn(dialog));
             settingsFocus = QApplication::focusWidget();

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "Row.h"
+
 #include <array>
 #include <climits>
 #include <functional>
@@ -61,13 +63,6 @@ std::vector<int> standingSticks(const State& s) {
     for (int k = 1; k <= stickCount; ++k)
         if (s.standing[static_cast<std::size_t>(k - 1)])
             out.push_back(k);
-    return out;
-}
-
-std::vector<int> sticksUpTo(int n) {
-    std::vector<int> out;
-    for (int k = 1; k <= n; ++k)
-        out.push_back(k);
     return out;
 }
 

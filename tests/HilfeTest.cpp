@@ -1,8 +1,10 @@
-// The rules, the about text and the licence are shown whole on a 1024 x 768 screen, at scale 1 and 2 (the
-// ctest entries): no line wider than the room the text is given, every line reachable, the dialog on
-// the screen.
+// The help menu's dialogs: they open from the menu and close from the keyboard, the about box leads to the
+// licence and the toolkit's own box, and the rules, the about text and the licence are shown whole on a
+// 1024 x 768 screen, at scale 1 and 2 (the ctest entries): no line wider than the room the text is given,
+// every line reachable, the dialog on the screen.
 
 #include "ProgramFixture.h"
+#include "Version.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -107,7 +109,78 @@ private slots:
         QVERIFY2(!shown.scrollBarShown || shown.frame.height() >= shown.screen.height() - 4,
                  "a scroll bar only where the screen is too low for the whole text");
     }
+
+    void helpDialogsOpenAndClose_data();
+    void helpDialogsOpenAndClose();
+    void aboutBoxOpensTheLicenceAndTheToolkitsBox();
 };
+
+void HilfeTest::helpDialogsOpenAndClose_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::newRow("rules, Enter") << "Spielregeln1"
+                                  << "Spielregeln" << int(Qt::Key_Return);
+    QTest::newRow("rules, Esc") << "Spielregeln1"
+                                << "Spielregeln" << int(Qt::Key_Escape);
+    QTest::newRow("about, Enter") << "UeberTrelvo1"
+                                  << "UeberTrelvo" << int(Qt::Key_Return);
+    QTest::newRow("about, Esc") << "UeberTrelvo1"
+                                << "UeberTrelvo" << int(Qt::Key_Escape);
+}
+
+void HilfeTest::helpDialogsOpenAndClose() {
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    Program p;
+    QString text;
+    auto answered = std::make_shared<bool>();
+    whenModal(
+        dialog,
+        [&](QWidget* modal) {
+            text = modal->findChild<QLabel*>("text")->text();
+            QTest::keyClick(modal, Qt::Key(key));
+        },
+        answered);
+    p.action(item.toLatin1())->trigger();
+    QVERIFY(*answered);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    if (item == "UeberTrelvo1") {
+        QVERIFY(text.contains(QLatin1String(trelvo::version)));
+        QVERIFY(text.contains("Lizenz"));
+    } else {
+        QVERIFY(text.contains("Geschummelt"));
+        for (const char* key :
+             {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N", "Strg+Q", "F1"})
+            QVERIFY2(text.contains(QLatin1String(key)), key); // the keys, for a listener to learn by ear
+    }
+    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QVERIFY(p.boxes.seen.empty());
+}
+
+void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
+    Program p;
+    p.boxes.answering = false;
+    QString licence, qtTitle;
+    whenModal("UeberTrelvo", [&](QWidget* about) {
+        whenModal("Lizenz", [&](QWidget* shown) {
+            licence = shown->findChild<QLabel*>("text")->text();
+            static_cast<QDialog*>(shown)->reject();
+        });
+        about->findChild<QPushButton*>("Lizenz")->click();
+        whenModal("", [&](QWidget* box) { // the toolkit's own about box
+            qtTitle = box->windowTitle();
+            static_cast<QDialog*>(box)->reject();
+        });
+        about->findChild<QPushButton*>("UeberQt")->click();
+        static_cast<QDialog*>(about)->reject();
+    });
+    p.action("UeberTrelvo1")->trigger();
+    QVERIFY(licence.contains("Permission is hereby granted"));
+    QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 QTEST_MAIN(HilfeTest)
 #include "HilfeTest.moc"

@@ -1,11 +1,22 @@
 // A held key presses once: on every button that closes a turn or lays a row, on the window's own Enter,
-// and never again on a message box that its press opened, nor on the window once that box has closed.
+// and never again on a message box that its press opened, nor on the window once that box has closed. A
+// double-click on a button that closes a turn presses it once, too.
 
 #include "ProgramFixture.h"
 
 #include <QSignalSpy>
 
 using Repeats = Keyboard::Repeats;
+
+namespace {
+
+// Two clicks within the double-click interval, as the window system delivers them.
+void doubleClick(QWidget* target) {
+    QWindow* window = target->window()->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
+}
+
+} // namespace
 
 class KeyGateTest : public QObject {
     Q_OBJECT
@@ -33,10 +44,8 @@ private slots:
         QFETCH(bool, twoPlayers);
         QFETCH(int, key);
         Program p;
-        if (twoPlayers) {
-            p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
-            QVERIFY(focusArrivesIn(&p.Form1));
-        }
+        if (twoPlayers)
+            p.playTwoPlayers();
         Keyboard keyboard;
         if (button == "surface") {
             keyboard.hold(Qt::Key_Space, Repeats::UnmarkedPairs); // stick 1 goes; the focus stays
@@ -115,7 +124,51 @@ private slots:
         QCOMPARE(presses.count(), 1);
         QCOMPARE(p.Form1.game().state().remaining, 14); // the turn after the box is still open
     }
+
+    void aDoubleClickOrAHeldKeyPressesOnce_data();
+    void aDoubleClickOrAHeldKeyPressesOnce();
 };
+
+void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Keyboard::Repeats>("repeats");
+    for (const char* button : {"Button16", "SP2"}) {
+        QTest::addRow("%s, double-click", button) << button << "double-click" << 0 << Keyboard::Repeats{};
+        for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
+            for (auto [kind, repeats] : {std::pair{"marked", Keyboard::Repeats::Marked},
+                                         {"unmarked", Keyboard::Repeats::UnmarkedPairs},
+                                         {"presses only", Keyboard::Repeats::PressesOnly}})
+                QTest::addRow("%s, held %s, %s repeats", button, name, kind)
+                    << button << "held" << int(key) << repeats;
+    }
+}
+
+// One press closes the turn; a second would be an empty turn and cost the row.
+void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce() {
+    QFETCH(QString, button);
+    QFETCH(QString, gesture);
+    QFETCH(int, key);
+    QFETCH(Keyboard::Repeats, repeats);
+    Program p;
+    if (button != "Button16")
+        p.playTwoPlayers();
+    p.take(15);
+    auto* target = p.in<QPushButton>(button.toLatin1());
+    if (gesture == "double-click") {
+        doubleClick(target);
+    } else {
+        target->setFocus();
+        Keyboard().hold(Qt::Key(key), repeats);
+    }
+    QVERIFY(p.boxes.seen.empty());
+    const trelvo::State& s = p.Form1.game().state();
+    QCOMPARE(s.turnStart, s.remaining);
+    QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
+    p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
+}
 
 QTEST_MAIN(KeyGateTest)
 #include "KeyGateTest.moc"

@@ -21,11 +21,6 @@ bool showsOrCutsShort(const QString& shownText, const QString& text) {
     return shownText == text || (shownText.endsWith(u'…') && text.startsWith(shownText.chopped(1)));
 }
 
-void type(TFr* names, const QString& first, const QString& second) {
-    names->findChild<QLineEdit*>("Edit1")->setText(first);
-    names->findChild<QLineEdit*>("Edit2")->setText(second);
-}
-
 } // namespace
 
 class NameuTest : public QObject {
@@ -62,7 +57,7 @@ void NameuTest::asksWithTheDefaultNames() {
 void NameuTest::okWritesTheNamesEverywhere() {
     Program p;
     enterTwoPlayerMode(p, [](TFr* names) {
-        type(names, "Anna", "Ben");
+        Program::typeNames(names, "Anna", "Ben");
         QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });
     p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Ben"));
@@ -78,7 +73,7 @@ void NameuTest::enterAndEscBothConfirm() {
     QFETCH(int, key);
     Program p;
     enterTwoPlayerMode(p, [key](TFr* names) {
-        type(names, "Cem", "Dora");
+        Program::typeNames(names, "Cem", "Dora");
         QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
     });
     QCOMPARE(p.text("KON2"), QStringLiteral("Dora:"));
@@ -87,7 +82,7 @@ void NameuTest::enterAndEscBothConfirm() {
 void NameuTest::closeBoxAppliesNoNamesButTheModeStays() {
     Program p;
     enterTwoPlayerMode(p, [](TFr* names) {
-        type(names, "Emil", "Fee");
+        Program::typeNames(names, "Emil", "Fee");
         names->close();
     });
     QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
@@ -99,7 +94,7 @@ void NameuTest::closeBoxAppliesNoNamesButTheModeStays() {
 void NameuTest::keepsTheNamesBetweenShowings() {
     Program p;
     enterTwoPlayerMode(p, [](TFr* names) {
-        type(names, "Gus", "Hanna");
+        Program::typeNames(names, "Gus", "Hanna");
         QTest::keyClick(names, Qt::Key_Return);
     });
     QString shown;
@@ -195,7 +190,7 @@ private slots:
         const QString name(10000, QChar(u'x'));
         Program p;
         enterTwoPlayerMode(p, [&](TFr* names) {
-            type(names, name, name);
+            Program::typeNames(names, name, name);
             QTest::keyClick(names, Qt::Key_Return);
         });
         auto* info = p.in<QLabel>("INFO");

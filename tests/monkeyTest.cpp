@@ -8,7 +8,6 @@
 #include "ProgramFixture.h"
 #include "Wording.h"
 
-
 #include <random>
 
 namespace {

@@ -26,48 +26,28 @@ private slots:
     void keyboardPlaysTheGame();
     void cheatWordOnTheFocusedComputerButton();
     void twoPlayerGameScoresForTheWinner();
-    void messagesAreModalBoxesCaptionedWithTheProgramTitle();
     void endeClosesTheWindow();
     void narrationLineTellsWhatTheGameDid();
-    void helpDialogsOpenAndClose();
-    void helpDialogsOpenAndClose_data();
     void enterAfterClickingSticksClosesTheTurn();
     void enterAfterClickingSticksClosesTheTurn_data();
     void tabGoesOnFromTheVanishedControlsPlace();
     void aClosingBoxGivesTheFocusBack();
-    void aDoubleClickOrAHeldKeyPressesOnce();
-    void aDoubleClickOrAHeldKeyPressesOnce_data();
     void menuShortcutsAndMnemonics();
     void wholeGameFromTheKeyboardAlone();
     void wholeGameFromTheKeyboardAlone_data();
-    void aboutBoxOpensTheLicenceAndTheToolkitsBox();
     void scoreLinesSitInsideTheScoreBox();
     void scoreLinesSitInsideTheScoreBox_data();
-    void messageBoxShowsItsCaptionAndCentresItsText();
     void theEndOfAGameIsTold();
     void theEndOfAGameIsTold_data();
-    void windowsStayOnTheScreen();
     void theSurfaceStandsInTheMiddleOfALargerWindow();
 };
 
 namespace {
 
-// Confirms the settings in two-player mode with the names as they stand, through the menu.
-void enterTwoPlayerMode(Program& p) {
-    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
-    QVERIFY(focusArrivesIn(&p.Form1));
-}
-
 // What the window system does when a modal box closes: the window that opened it is active again.
 void activateAgain(Program& p) {
     p.Form1.activateWindow();
     QVERIFY(focusArrivesIn(&p.Form1));
-}
-
-// Two clicks within the double-click interval, as the window system delivers them.
-void doubleClick(QWidget* target) {
-    QWindow* window = target->window()->windowHandle();
-    QTest::mouseDClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), target->rect().center()));
 }
 
 } // namespace
@@ -317,11 +297,7 @@ void spielTest::cheatWordOnTheFocusedComputerButton() {
 
 void spielTest::twoPlayerGameScoresForTheWinner() {
     Program p;
-    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
-        names->findChild<QLineEdit*>("Edit1")->setText("Anna");
-        names->findChild<QLineEdit*>("Edit2")->setText("Ben");
-        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    });
+    p.nameThePlayers("Anna", "Ben");
     QVERIFY(p.in("Button16")->isHidden());
     QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
     QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
@@ -362,31 +338,6 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
     QCOMPARE(p.text("GC"), QStringLiteral("1"));
 }
 
-void spielTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
-    Program p;
-    p.boxes.answering = false;
-    QString caption, text;
-    bool mainBlocked = false;
-    auto answered = std::make_shared<bool>();
-    whenModal(
-        "",
-        [&](QWidget* modal) {
-            auto* box = qobject_cast<GameMessage*>(modal);
-            QVERIFY(box);
-            caption = box->windowTitle();
-            text = box->text();
-            mainBlocked = QApplication::activeModalWidget() == box && box->isModal();
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        answered);
-    p.click("Button16");
-    QVERIFY(*answered);
-    QCOMPARE(caption, QStringLiteral("Trelvo"));
-    QCOMPARE(text, QStringLiteral("Geschummelt"));
-    QVERIFY(mainBlocked);
-    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-}
-
 void spielTest::endeClosesTheWindow() {
     Program p;
     p.action("Ende1")->trigger();
@@ -419,50 +370,6 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
              QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
 }
 
-void spielTest::helpDialogsOpenAndClose_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<int>("key");
-    QTest::newRow("rules, Enter") << "Spielregeln1"
-                                  << "Spielregeln" << int(Qt::Key_Return);
-    QTest::newRow("rules, Esc") << "Spielregeln1"
-                                << "Spielregeln" << int(Qt::Key_Escape);
-    QTest::newRow("about, Enter") << "UeberTrelvo1"
-                                  << "UeberTrelvo" << int(Qt::Key_Return);
-    QTest::newRow("about, Esc") << "UeberTrelvo1"
-                                << "UeberTrelvo" << int(Qt::Key_Escape);
-}
-
-void spielTest::helpDialogsOpenAndClose() {
-    QFETCH(QString, item);
-    QFETCH(QString, dialog);
-    QFETCH(int, key);
-    Program p;
-    QString text;
-    auto answered = std::make_shared<bool>();
-    whenModal(
-        dialog,
-        [&](QWidget* modal) {
-            text = modal->findChild<QLabel*>("text")->text();
-            QTest::keyClick(modal, Qt::Key(key));
-        },
-        answered);
-    p.action(item.toLatin1())->trigger();
-    QVERIFY(*answered);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    if (item == "UeberTrelvo1") {
-        QVERIFY(text.contains(QLatin1String(trelvo::version)));
-        QVERIFY(text.contains("Lizenz"));
-    } else {
-        QVERIFY(text.contains("Geschummelt"));
-        for (const char* key :
-             {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N", "Strg+Q", "F1"})
-            QVERIFY2(text.contains(QLatin1String(key)), key); // the keys, for a listener to learn by ear
-    }
-    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(p.boxes.seen.empty());
-}
-
 // A mouse click focuses the stick it takes; once the stick has gone, Enter presses Computer and never
 // takes the stick that follows in the tab order.
 void spielTest::enterAfterClickingSticksClosesTheTurn_data() {
@@ -488,14 +395,14 @@ void spielTest::enterAfterClickingSticksClosesTheTurn() {
     QFETCH(QList<int>, standing);
     Program p;
     if (twoPlayers)
-        enterTwoPlayerMode(p);
+        p.playTwoPlayers();
     for (int k : clicked)
         p.take(k);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused && focused->isVisible());
     QVERIFY(!qobject_cast<QAbstractButton*>(focused)); // nothing that Enter or Space would press
-    Program::key(Qt::Key_Return);
-    Program::key(Qt::Key_Space);
+    typeKey(Qt::Key_Return);
+    typeKey(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), std::vector<int>(standing.begin(), standing.end()));
     QVERIFY(p.boxes.seen.empty());
     QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
@@ -504,23 +411,23 @@ void spielTest::enterAfterClickingSticksClosesTheTurn() {
 void spielTest::tabGoesOnFromTheVanishedControlsPlace() {
     Program p;
     QCOMPARE(QApplication::focusWidget(), p.stick(1));
-    Program::key(Qt::Key_Tab);
+    typeKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.stick(2));
-    Program::key(Qt::Key_Space);
+    typeKey(Qt::Key_Space);
     QVERIFY(p.stick(2)->isHidden());
-    Program::key(Qt::Key_Tab);
+    typeKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.stick(3));
-    Program::key(Qt::Key_Space);
-    Program::key(Qt::Key_Backtab); // back past stick 2, which has gone
+    typeKey(Qt::Key_Space);
+    typeKey(Qt::Key_Backtab); // back past stick 2, which has gone
     QCOMPARE(QApplication::focusWidget(), p.stick(1));
 
     // A stick the computer takes leaves the focus with the window too: from 13 it takes stick 1.
     p.action("Computer1")->trigger();
     QVERIFY(p.stick(1)->isHidden());
     QVERIFY(!qobject_cast<Stick*>(QApplication::focusWidget()));
-    Program::key(Qt::Key_Tab);
+    typeKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.stick(4));
-    Program::key(Qt::Key_Backtab);
+    typeKey(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible()   ? p.in("SP1")
                                           : p.in("S20")->isVisible() ? p.in("S20")
                                                                      : p.in("Button17"));
@@ -533,7 +440,7 @@ void spielTest::aClosingBoxGivesTheFocusBack() {
     QWidget* computer = p.in("Button16");
     computer->setFocus();
     answer();
-    Program::key(Qt::Key_Return); // nothing taken: "Geschummelt"
+    typeKey(Qt::Key_Return); // nothing taken: "Geschummelt"
     activateAgain(p);
     QCOMPARE(QApplication::focusWidget(), computer);
 
@@ -546,50 +453,9 @@ void spielTest::aClosingBoxGivesTheFocusBack() {
     activateAgain(p);
     QVERIFY(QApplication::focusWidget() && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
     QVERIFY(QApplication::focusWidget()->isVisible());
-    Program::key(Qt::Key_Return);
+    typeKey(Qt::Key_Return);
     QCOMPARE(p.text("GC"), QStringLiteral("1"));
     QCOMPARE(p.text("GA"), QStringLiteral("0"));
-}
-
-void spielTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("gesture");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Keyboard::Repeats>("repeats");
-    for (const char* button : {"Button16", "SP2"}) {
-        QTest::addRow("%s, double-click", button) << button << "double-click" << 0 << Keyboard::Repeats{};
-        for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
-            for (auto [kind, repeats] : {std::pair{"marked", Keyboard::Repeats::Marked},
-                                         {"unmarked", Keyboard::Repeats::UnmarkedPairs},
-                                         {"presses only", Keyboard::Repeats::PressesOnly}})
-                QTest::addRow("%s, held %s, %s repeats", button, name, kind)
-                    << button << "held" << int(key) << repeats;
-    }
-}
-
-// One press closes the turn; a second would be an empty turn and cost the row.
-void spielTest::aDoubleClickOrAHeldKeyPressesOnce() {
-    QFETCH(QString, button);
-    QFETCH(QString, gesture);
-    QFETCH(int, key);
-    QFETCH(Keyboard::Repeats, repeats);
-    Program p;
-    if (button != "Button16")
-        enterTwoPlayerMode(p);
-    p.take(15);
-    auto* target = p.in<QPushButton>(button.toLatin1());
-    if (gesture == "double-click") {
-        doubleClick(target);
-    } else {
-        target->setFocus();
-        Keyboard().hold(Qt::Key(key), repeats);
-    }
-    QVERIFY(p.boxes.seen.empty());
-    const trelvo::State& s = p.Form1.game().state();
-    QCOMPARE(s.turnStart, s.remaining);
-    QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
-    p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
-    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 }
 
 void spielTest::menuShortcutsAndMnemonics() {
@@ -619,9 +485,9 @@ void spielTest::menuShortcutsAndMnemonics() {
 
     p.take(15);
     p.take(14);
-    Program::key(Qt::Key_N, Qt::ControlModifier);
+    typeKey(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    Program::key(Qt::Key_Q, Qt::ControlModifier);
+    typeKey(Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!p.Form1.isVisible());
 }
 
@@ -640,18 +506,18 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
             whenModal("Fr", [](QWidget* names) {
                 QVERIFY(focusArrivesIn(names));
                 QTest::keyClicks(nullptr, QStringLiteral("x")); // into the first field, selected as shown
-                Program::key(Qt::Key_Tab);
+                typeKey(Qt::Key_Tab);
                 QTest::keyClicks(nullptr, QStringLiteral("y"));
-                Program::key(Qt::Key_Return);
+                typeKey(Qt::Key_Return);
             });
             QVERIFY(focusArrivesIn(settings));
-            QVERIFY(Program::tabTo(settings->findChild<QWidget*>("COGSP")));
-            Program::key(Qt::Key_Up); // onto "SPIELER - SPIELER", checking it
-            Program::key(Qt::Key_Return);
+            QVERIFY(tabTo(settings->findChild<QWidget*>("COGSP")));
+            typeKey(Qt::Key_Up); // onto "SPIELER - SPIELER", checking it
+            typeKey(Qt::Key_Return);
         });
-        Program::key(Qt::Key_O, Qt::AltModifier);
+        typeKey(Qt::Key_O, Qt::AltModifier);
         QVERIFY(QApplication::activePopupWidget());
-        Program::key(Qt::Key_E);
+        typeKey(Qt::Key_E);
         QVERIFY(p.E.isHidden());
         QVERIFY(focusArrivesIn(&p.Form1));
         QVERIFY(p.in("SP1")->isVisible());
@@ -661,18 +527,18 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     bool playerOne = true;
     while (!p.Form1.game().isDecided()) {
         if (!qobject_cast<Stick*>(QApplication::focusWidget()))
-            Program::key(Qt::Key_Tab);
+            typeKey(Qt::Key_Tab);
         QVERIFY(qobject_cast<Stick*>(QApplication::focusWidget()));
-        Program::key(Qt::Key_Space);
+        typeKey(Qt::Key_Space);
         if (p.Form1.game().isDecided())
             break;
         if (twoPlayers) {
-            QVERIFY(Program::tabTo(p.in(playerOne ? "SP2" : "SP1")));
-            Program::key(Qt::Key_Space);
+            QVERIFY(tabTo(p.in(playerOne ? "SP2" : "SP1")));
+            typeKey(Qt::Key_Space);
             playerOne = !playerOne;
-            Program::key(Qt::Key_Tab); // from the hand-over buttons round to the row
+            typeKey(Qt::Key_Tab); // from the hand-over buttons round to the row
         } else {
-            Program::key(Qt::Key_Return);
+            typeKey(Qt::Key_Return);
         }
     }
     QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
@@ -680,32 +546,9 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     const bool firstLine = !twoPlayers || !playerOne;
     QCOMPARE(p.text("GC"), QString::number(firstLine ? 1 : 0));
     QCOMPARE(p.text("GA"), QString::number(firstLine ? 0 : 1));
-    QVERIFY(Program::tabTo(p.in("Button17")));
-    Program::key(Qt::Key_Space);
+    QVERIFY(tabTo(p.in("Button17")));
+    typeKey(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-}
-
-void spielTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
-    Program p;
-    p.boxes.answering = false;
-    QString licence, qtTitle;
-    whenModal("UeberTrelvo", [&](QWidget* about) {
-        whenModal("Lizenz", [&](QWidget* shown) {
-            licence = shown->findChild<QLabel*>("text")->text();
-            static_cast<QDialog*>(shown)->reject();
-        });
-        about->findChild<QPushButton*>("Lizenz")->click();
-        whenModal("", [&](QWidget* box) { // the toolkit's own about box
-            qtTitle = box->windowTitle();
-            static_cast<QDialog*>(box)->reject();
-        });
-        about->findChild<QPushButton*>("UeberQt")->click();
-        static_cast<QDialog*>(about)->reject();
-    });
-    p.action("UeberTrelvo1")->trigger();
-    QVERIFY(licence.contains("Permission is hereby granted"));
-    QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
-    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void spielTest::scoreLinesSitInsideTheScoreBox_data() {
@@ -723,11 +566,7 @@ void spielTest::scoreLinesSitInsideTheScoreBox() {
     QFETCH(QString, second);
     Program p;
     if (!first.isEmpty())
-        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [&](TFr* names) {
-            names->findChild<QLineEdit*>("Edit1")->setText(first);
-            names->findChild<QLineEdit*>("Edit2")->setText(second);
-            QTest::keyClick(names, Qt::Key_Return);
-        });
+        p.nameThePlayers(first, second);
     auto* box = p.in<ScoreBox>("GroupBox1");
     QCOMPARE(box->geometry(), QRect(8, 152, 113, 81));
     for (const char* line : {"KON1", "GC", "KON2", "GA"}) {
@@ -737,27 +576,6 @@ void spielTest::scoreLinesSitInsideTheScoreBox() {
     }
     QCOMPARE(p.in("KON1")->pos(), QPoint(8, 16));
     QCOMPARE(p.in("KON2")->pos(), QPoint(8, 48));
-}
-
-void spielTest::messageBoxShowsItsCaptionAndCentresItsText() {
-    Program p;
-    p.boxes.answering = false;
-    QRect box, screen, text, ok;
-    whenModal("", [&](QWidget* modal) {
-        QTest::qWait(50); // the box settles its size in its first passes of the event loop
-        box = modal->frameGeometry();
-        screen = modal->screen()->availableGeometry();
-        auto* label = static_cast<GameMessage*>(modal)->textLabel();
-        text = label->contentsRect().translated(label->mapTo(modal, QPoint()));
-        auto* button = static_cast<GameMessage*>(modal)->okButton();
-        ok = QRect(button->mapTo(modal, QPoint()), button->size());
-        QVERIFY(label->alignment() & Qt::AlignHCenter);
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    p.click("Button16");
-    QVERIFY(box.width() >= 200);
-    QVERIFY2(qAbs(text.center().x() - ok.center().x()) <= 1, "the text stands over the OK button");
-    QVERIFY2((box.center() - screen.center()).manhattanLength() <= 4, "centred on the screen");
 }
 
 void spielTest::theEndOfAGameIsTold_data() {
@@ -779,24 +597,13 @@ void spielTest::theEndOfAGameIsTold() {
     QFETCH(QString, who);
     Program p;
     if (twoPlayers)
-        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
-            names->findChild<QLineEdit*>("Edit1")->setText("Anna");
-            names->findChild<QLineEdit*>("Edit2")->setText("Ben");
-            QTest::keyClick(names, Qt::Key_Return);
-        });
+        p.nameThePlayers("Anna", "Ben");
     auto* line = p.in<QLabel>("narration");
     if (!twoPlayers && computerTakesIt) {
-        // Leaving it 13, 9, 5 and 1 forces the computer onto its coin flips (1, 1, 2), then the last stick.
-        for (int take : {2, 3, 3, 2}) {
-            p.takeFromLeft(take);
-            p.click("Button16");
-        }
+        p.leaveTheLastStickToTheComputer();
+        p.click("Button16");
     } else if (!twoPlayers) {
-        // Turns of three, two and three: it answers with 3, 2 and 1 and leaves the last stick.
-        for (int take : {3, 2, 3}) {
-            p.takeFromLeft(take);
-            p.click("Button16");
-        }
+        p.leaveTheLastStickToTheUser();
         p.takeFromLeft(1);
     } else {
         // Four turns of three leave three sticks, with the chosen player on turn.
@@ -819,28 +626,6 @@ void spielTest::theEndOfAGameIsTold() {
     // A change of mode makes the sentence no longer fit; it goes.
     p.confirmSettings(std::nullopt, twoPlayers ? trelvo::Mode::Computer : trelvo::Mode::TwoPlayers);
     QCOMPARE(line->text(), QString());
-}
-
-// Each window keeps its designed place where it fits, and is moved just enough where it does not.
-void spielTest::windowsStayOnTheScreen() {
-    Program p;
-    const QRect area = p.Form1.screen()->availableGeometry();
-    QCOMPARE(p.Form1.pos(), QPoint(184, 101));
-    p.Form1.hide();
-    p.Form1.move(area.right() - 100, area.bottom() - 50);
-    p.Form1.show();
-    QVERIFY(area.contains(p.Form1.frameGeometry()));
-    QCOMPARE(p.Form1.frameGeometry().right(), area.right());
-    QCOMPARE(p.Form1.frameGeometry().bottom(), area.bottom());
-
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&p.E, &p.Fr}) {
-        QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed size
-        dialog->move(area.right() - 10, area.top() + 20);
-        dialog->show();
-        QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(dialog->objectName()));
-        QCOMPARE(dialog->frameGeometry().top(), area.top() + 20); // moved no further than needed
-        dialog->hide();
-    }
 }
 
 void spielTest::theSurfaceStandsInTheMiddleOfALargerWindow() {

@@ -1,0 +1,63 @@
+// The game's messages: modal boxes of the program's own, captioned with its title, their text centred
+// over the one OK button, the box in the middle of the screen.
+
+#include "ProgramFixture.h"
+
+#include <QScreen>
+
+class GameMessageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messagesAreModalBoxesCaptionedWithTheProgramTitle();
+    void messageBoxShowsItsCaptionAndCentresItsText();
+};
+
+void GameMessageTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
+    Program p;
+    p.boxes.answering = false;
+    QString caption, text;
+    bool mainBlocked = false;
+    auto answered = std::make_shared<bool>();
+    whenModal(
+        "",
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<GameMessage*>(modal);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            mainBlocked = QApplication::activeModalWidget() == box && box->isModal();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        answered);
+    p.click("Button16");
+    QVERIFY(*answered);
+    QCOMPARE(caption, QStringLiteral("Trelvo"));
+    QCOMPARE(text, QStringLiteral("Geschummelt"));
+    QVERIFY(mainBlocked);
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
+}
+
+void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
+    Program p;
+    p.boxes.answering = false;
+    QRect box, screen, text, ok;
+    whenModal("", [&](QWidget* modal) {
+        QTest::qWait(50); // the box settles its size in its first passes of the event loop
+        box = modal->frameGeometry();
+        screen = modal->screen()->availableGeometry();
+        auto* label = static_cast<GameMessage*>(modal)->textLabel();
+        text = label->contentsRect().translated(label->mapTo(modal, QPoint()));
+        auto* button = static_cast<GameMessage*>(modal)->okButton();
+        ok = QRect(button->mapTo(modal, QPoint()), button->size());
+        QVERIFY(label->alignment() & Qt::AlignHCenter);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    p.click("Button16");
+    QVERIFY(box.width() >= 200);
+    QVERIFY2(qAbs(text.center().x() - ok.center().x()) <= 1, "the text stands over the OK button");
+    QVERIFY2((box.center() - screen.center()).manhattanLength() <= 4, "centred on the screen");
+}
+
+QTEST_MAIN(GameMessageTest)
+#include "GameMessageTest.moc"
