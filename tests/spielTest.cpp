@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QWindow>
 
+#include <cmath>
+
 class spielTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +41,11 @@ private slots:
     void scoreLinesSitInsideTheScoreBox_data();
     void theEndOfAGameIsTold();
     void theEndOfAGameIsTold_data();
-    void theSurfaceStandsInTheMiddleOfALargerWindow();
+    void theTableGrowsWithTheWindow_data();
+    void theTableGrowsWithTheWindow();
+    void zoomKeysStepTheWindowsSize();
+    void theFocusOnTheSurfaceShows_data();
+    void theFocusOnTheSurfaceShows();
 };
 
 namespace {
@@ -628,18 +634,209 @@ void spielTest::theEndOfAGameIsTold() {
     QCOMPARE(line->text(), QString());
 }
 
-void spielTest::theSurfaceStandsInTheMiddleOfALargerWindow() {
+namespace {
+
+// Every named control of the surface with its geometry there, and the pixel sizes of the fonts drawn.
+struct SurfaceLayout {
+    QSize size;
+    QHash<QString, QRect> controls;
+    QHash<QString, int> fontPixels;
+};
+
+SurfaceLayout layoutOf(const QWidget* surface) {
+    SurfaceLayout out{surface->size(), {}, {}};
+    for (const QWidget* control : surface->findChildren<QWidget*>())
+        if (!control->objectName().isEmpty()) {
+            out.controls[control->objectName()] = control->geometry();
+            out.fontPixels[control->objectName()] = control->font().pixelSize();
+        }
+    return out;
+}
+
+bool near(int actual, qreal expected, qreal slack = 1) {
+    return std::abs(actual - expected) <= slack;
+}
+
+// `shown` is `designed` drawn larger by `factor`: each control's edges within a pixel, a text label's
+// size with its text, within a twentieth; each font's pixel size within one.
+void expectScaled(const SurfaceLayout& shown, const SurfaceLayout& designed, qreal factor, const Program& p) {
+    QVERIFY(near(shown.size.width(), designed.size.width() * factor));
+    QVERIFY(near(shown.size.height(), designed.size.height() * factor));
+    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it) {
+        const QRect d = it.value();
+        const QRect s = shown.controls.value(it.key());
+        const QByteArray where = it.key().toLatin1() + " at " + QByteArray::number(factor);
+        // A text is drawn in whole pixels of font size: where it sets a size, or a place after it, that
+        // follows the text, within a twentieth.
+        const bool text = qobject_cast<QLabel*>(p.in(it.key())) != nullptr;
+        const auto slack = [text](qreal length) { return text ? std::max(1.0, length / 20) : 1.0; };
+        QVERIFY2(near(s.x(), d.x() * factor, slack(d.x() * factor)) && near(s.y(), d.y() * factor), where);
+        const qreal slackX = slack(d.width() * factor);
+        const qreal slackY = slack(d.height() * factor);
+        QVERIFY2(near(s.width(), d.width() * factor, slackX) && near(s.height(), d.height() * factor, slackY),
+                 where);
+        QVERIFY2(near(shown.fontPixels.value(it.key()), designed.fontPixels.value(it.key()) * factor), where);
+    }
+}
+
+} // namespace
+
+void spielTest::theTableGrowsWithTheWindow_data() {
+    QTest::addColumn<qreal>("factor"); // 0: the window maximised
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("twice") << 2.0;
+    QTest::newRow("maximised") << 0.0;
+}
+
+// The whole surface grows by the largest factor the window's client area holds, in its middle, and is
+// played where it is drawn; back at the designed size, everything is where it was, to the pixel.
+void spielTest::theTableGrowsWithTheWindow() {
+    QFETCH(qreal, factor);
     Program p;
     QWidget* surface = p.in("surface");
     QWidget* table = p.in("table");
+    const SurfaceLayout designed = layoutOf(surface);
+    QCOMPARE(designed.controls.value("Button16"), QRect(136, 184, 75, 25));
+    QCOMPARE(table->size(), designed.size);
+    if (factor == 0) {
+        p.Form1.showMaximized();
+        QTRY_VERIFY(table->width() > designed.size.width());
+        factor = std::min(qreal(table->width()) / designed.size.width(),
+                          qreal(table->height()) / designed.size.height());
+    } else {
+        // 40 pixels wider than the factor needs: the height sets the factor, and the surface stands in
+        // the middle of the width.
+        const QSize room(int(std::lround(designed.size.width() * factor)) + 40,
+                         int(std::lround(designed.size.height() * factor)));
+        p.Form1.resize(p.Form1.size() + room - table->size());
+        QTRY_COMPARE(table->size(), room);
+    }
+    expectScaled(layoutOf(surface), designed, factor, p);
+    QVERIFY(table->rect().contains(surface->geometry()));
+    QVERIFY((surface->geometry().center() - table->rect().center()).manhattanLength() <= 2);
+    QVERIFY(p.Form1.rect().contains(p.stick(20)->mapTo(&p.Form1, p.stick(20)->rect().bottomLeft())));
+
+    // A click at the lower end of stick 15 as drawn, which at the designed size is below every stick.
+    const QPoint lowEnd =
+        p.stick(15)->mapTo(&p.Form1, QPoint(p.stick(15)->width() / 2, p.stick(15)->height() - 3));
+    QTest::mouseClick(p.Form1.windowHandle(), Qt::LeftButton, {}, lowEnd);
+    QVERIFY(p.stick(15)->isHidden());
+    p.click("Button17");
+
+    p.Form1.showNormal();
+    p.Form1.resize(p.Form1.size() + designed.size - table->size());
+    QTRY_COMPARE(table->size(), designed.size);
+    const SurfaceLayout back = layoutOf(surface);
+    QCOMPARE(back.size, designed.size);
+    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)
+        QCOMPARE(back.controls.value(it.key()), it.value());
     QCOMPARE(surface->pos(), QPoint(0, 0));
-    QCOMPARE(surface->size(), table->size());
+    p.Form1.resize(p.Form1.size() - QSize(100, 100)); // smaller than designed it cannot be made
+    QTest::qWait(20);
+    QCOMPARE(table->size(), designed.size);
+}
+
+// Strg++ and Strg+- step the window's size by a quarter of the designed size, never below it nor beyond
+// the screen; Strg+0 gives the designed size back, from a maximised window too.
+void spielTest::zoomKeysStepTheWindowsSize() {
+    Program p;
+    QVERIFY(activated(p));
+    QWidget* table = p.in("table");
+    QWidget* surface = p.in("surface");
+    const SurfaceLayout designed = layoutOf(surface);
+    const auto tableAt = [&](qreal factor) {
+        return QSize(int(std::lround(designed.size.width() * factor)),
+                     int(std::lround(designed.size.height() * factor)));
+    };
+    QCOMPARE(p.action("Groesser1")->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(p.action("Kleiner1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(p.action("Originalgroesse1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    typeKey(Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), tableAt(1.25));
+    expectScaled(layoutOf(surface), designed, 1.25, p);
+    typeKey(Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), tableAt(1.5));
+    typeKey(Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), tableAt(1.25));
+    typeKey(Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), designed.size);
+    typeKey(Qt::Key_Minus, Qt::ControlModifier); // never smaller than designed
+    QTest::qWait(20);
+    QCOMPARE(table->size(), designed.size);
+
+    const QRect screen = p.Form1.screen()->availableGeometry();
+    for (int i = 0; i < 20; ++i)
+        typeKey(Qt::Key_Plus, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(table->width() > designed.size.width());
+    QVERIFY2(screen.contains(p.Form1.frameGeometry()), "the steps that do not fit the screen are not taken");
+    typeKey(Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), designed.size);
+
+    p.Form1.showMaximized();
+    QTRY_VERIFY(table->width() > designed.size.width());
+    typeKey(Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(table->size(), designed.size);
+    QVERIFY(!p.Form1.isMaximized());
+    const SurfaceLayout back = layoutOf(surface);
+    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)
+        QCOMPARE(back.controls.value(it.key()), it.value());
+}
+
+// The focus resting on the surface shows as a frame along its edge, in a colour that stands out on the
+// blue, at any size; it goes when a control has the focus.
+void spielTest::theFocusOnTheSurfaceShows_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("twice") << 2.0;
+}
+
+void spielTest::theFocusOnTheSurfaceShows() {
+    QFETCH(qreal, factor);
+    Program p;
+    QVERIFY(activated(p));
+    QWidget* surface = p.in("surface");
+    QWidget* table = p.in("table");
     const QSize designed = surface->size();
-    p.Form1.resize(p.Form1.size() + QSize(300, 200));
-    QTRY_COMPARE(table->size(), designed + QSize(300, 200));
-    QCOMPARE(surface->size(), designed);
-    QCOMPARE(surface->pos(), QPoint(150, 100));
-    QCOMPARE(p.in("Button16")->geometry(), QRect(136, 184, 75, 25)); // within the surface, as designed
+    p.Form1.resize(
+        p.Form1.size() - table->size() +
+        QSize(int(std::lround(designed.width() * factor)), int(std::lround(designed.height() * factor))));
+    QTRY_VERIFY(near(surface->width(), designed.width() * factor));
+    // The colours of the band along the surface's edge, as deep as the mark is at this factor.
+    const auto edgeColours = [&] {
+        const QImage shot = surface->grab().toImage();
+        const int band = int(std::lround(4 * factor));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (x < band || y < band || x >= shot.width() - band || y >= shot.height() - band)
+                    colours.insert(shot.pixel(x, y) & 0xffffff);
+        return colours;
+    };
+    const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
+    QCOMPARE(edgeColours(), QSet<QRgb>{blue});
+
+    p.stick(1)->setFocus();
+    typeKey(Qt::Key_Space); // stick 1 goes; the focus rests on the surface
+    QVERIFY(p.stick(1)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), surface);
+    const auto luminance = [](QColor c) {
+        const auto channel = [](qreal v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const QSet<QRgb> marked = edgeColours();
+    qreal best = 0;
+    for (QRgb colour : marked)
+        best = std::max(best, (luminance(QColor(colour)) + 0.05) / (luminance(QColor(blue)) + 0.05));
+    QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 to the blue").arg(best)));
+
+    typeKey(Qt::Key_Tab); // on to stick 2: the mark goes
+    QCOMPARE(QApplication::focusWidget(), p.stick(2));
+    QCOMPARE(edgeColours(), QSet<QRgb>{blue});
 }
 
 QTEST_MAIN(spielTest)

@@ -38,6 +38,10 @@ inline constexpr QLatin1String Werfngtan1("Werfngtan1");
 inline constexpr QLatin1String AN("AN"); // "Wer fängt an": the user
 inline constexpr QLatin1String CO("CO"); // "Wer fängt an": the computer
 inline constexpr QLatin1String Einstellungn1("Einstellungn1");
+inline constexpr QLatin1String Ansicht1("Ansicht1");
+inline constexpr QLatin1String Groesser1("Groesser1");               // the window and the table a step larger
+inline constexpr QLatin1String Kleiner1("Kleiner1");                 // a step smaller
+inline constexpr QLatin1String Originalgroesse1("Originalgroesse1"); // back to the designed size
 inline constexpr QLatin1String Hilfe1("Hilfe1");
 inline constexpr QLatin1String Spielregeln1("Spielregeln1");
 inline constexpr QLatin1String UeberTrelvo1("UeberTrelvo1");

@@ -40,9 +40,6 @@ QMargins expectedFrame(const QWidget* window) {
     return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
-namespace {
-
-// Moves the window's frame just as far as it takes to lie wholly in the screen's available area.
 void moveOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
@@ -54,6 +51,8 @@ void moveOnScreen(QWidget* window) {
     if (!shift.isNull())
         window->move(window->pos() + shift);
 }
+
+namespace {
 
 // Places the window each time it is shown, before the window system maps it.
 class OnScreen : public QObject {

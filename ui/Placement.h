@@ -11,6 +11,9 @@ namespace placement {
 // moved just as far as needed to lie wholly inside it where it does not.
 void keepOnScreen(QWidget* window);
 
+// Moves `window`'s frame just as far as it takes to lie wholly in its screen's available area.
+void moveOnScreen(QWidget* window);
+
 // Puts `window`, with the frame the window manager gives it, in the middle of its screen's available
 // area. Called before the window is first mapped, it reckons with the frame of the program's windows
 // already on the screen.

@@ -2,9 +2,13 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 // A push button of the playing surface (Computer, Weiter and the hand-over buttons). Each deliberate press
-// acts once: a double-click counts as one press, so that a quick second click cannot close an empty
-// turn (a held key's repeats never reach it: see KeyGate). Its focus mark stands out on the blue surface.
+// acts once: a click that follows the button's last mouse press within the desktop's double-click
+// interval is part of that press, however many come, so that a double- or triple-click cannot close an
+// empty turn; a click after a pause acts again (a held key's repeats never reach it: see KeyGate). Its
+// focus mark stands out on the blue surface.
 class PlayButton : public QPushButton {
     Q_OBJECT
 
@@ -12,6 +16,15 @@ public:
     PlayButton(const QString& text, QWidget* parent);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // True, and the press remembered, where the press is part of a burst begun by an earlier one.
+    bool continuesBurst(const QMouseEvent* event);
+
+    std::optional<quint64> lastPress_; // the time stamp of the last left-button press, in milliseconds
+    bool swallowing_ = false;          // the press of this click was part of a burst; so is its release
 };

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 constexpr int titleLeft = 6;
@@ -13,9 +15,18 @@ constexpr int titlePadding = 3; // blank space either side of the title, where t
 
 ScoreBox::ScoreBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
+void ScoreBox::setScale(qreal factor) {
+    factor_ = factor;
+    update();
+}
+
+int ScoreBox::scaled(int length) const {
+    return int(std::lround(length * factor_));
+}
+
 QRect ScoreBox::titleRect() const {
     const QFontMetrics metrics = fontMetrics();
-    return {titleLeft + titlePadding, 0, metrics.horizontalAdvance(title()), metrics.height()};
+    return {scaled(titleLeft + titlePadding), 0, metrics.horizontalAdvance(title()), metrics.height()};
 }
 
 QRect ScoreBox::frameRect() const {
@@ -31,7 +42,7 @@ void ScoreBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect frame = frameRect();
     const QRect title = titleRect();
-    const QRect gap = title.adjusted(-titlePadding, 0, titlePadding, 0);
+    const QRect gap = title.adjusted(-scaled(titlePadding), 0, scaled(titlePadding), 0);
     p.setPen(QPen(look::frameLight, 1));
     p.setBrush(Qt::NoBrush);
     // The frame, broken off where the title sits in its top edge.

@@ -14,10 +14,15 @@ public:
     QRect titleRect() const;
     // The inside of the frame.
     QRect frameInner() const;
+    // The title's indent grows with the factor the surface is drawn larger by.
+    void setScale(qreal factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect frameRect() const;
+    int scaled(int length) const;
+
+    qreal factor_ = 1;
 };

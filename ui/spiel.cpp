@@ -12,6 +12,7 @@
 #include "PlayButton.h"
 #include "ScoreBox.h"
 #include "Stick.h"
+#include "Surface.h"
 #include "Wording.h"
 
 #include <QAction>
@@ -21,7 +22,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
+#include <cmath>
 #include <optional>
 
 using trelvo::Mode;
@@ -39,6 +42,7 @@ constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
 constexpr int topLineHeight = 29;
 constexpr QPoint namePlace{88, 8};  // the name on turn
 constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
+constexpr qreal zoomStep = 0.25;    // what Strg++ and Strg+- add to and take from the factor
 
 // The places of a line of the score box: its caption and its count.
 struct ScoreLine {
@@ -116,8 +120,8 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
 }
 
 void TForm1::buildSurface() {
-    // The blue table fills the window; the playing surface keeps its layout and stands in its middle
-    // when the window is made larger than designed.
+    // The blue table fills the window; the playing surface is drawn as large as fits it, by one factor,
+    // and stands in its middle.
     table_ = new QWidget(this);
     table_->setObjectName(controls::window::table);
     table_->setAutoFillBackground(true);
@@ -126,7 +130,7 @@ void TForm1::buildSurface() {
     table_->setPalette(palette);
     setCentralWidget(table_);
     table_->installEventFilter(this);
-    surface_ = new QWidget(table_);
+    surface_ = new Surface(table_);
     surface_->setObjectName(controls::window::surface);
     // Where the focus goes when its control vanishes: named, so that a screen reader tells the place.
     surface_->setAccessibleName(QStringLiteral("Spielfläche"));
@@ -186,6 +190,7 @@ void TForm1::buildSurface() {
     surface_->resize(surfaceSize.width(),
                      std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
     table_->setMinimumSize(surface_->size());
+    scale_.record(surface_);
 
     // Tab order, as designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
     QList<QWidget*> order;
@@ -240,6 +245,17 @@ void TForm1::buildMenu() {
     addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"), QIcon(),
             &TForm1::Einstellungn1Click);
 
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->setObjectName(controls::window::Ansicht1);
+    // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
+    addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), QIcon(), &TForm1::Groesser1Click)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), QIcon(), &TForm1::Kleiner1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"), QIcon(),
+            &TForm1::Originalgroesse1Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(controls::window::Hilfe1);
     addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(), [this] {
@@ -274,9 +290,7 @@ void TForm1::redraw(const trelvo::State& s) {
     Schummel->setText(QString::fromStdString(game_.cheatWord().buffer()));
     GC->setText(QString::number(s.firstLineWins));
     GA->setText(QString::number(s.secondLineWins));
-    layOutScoreLine(KON1, GC, 0);
-    layOutScoreLine(KON2, GA, 1);
-    layOutTopLine(s.onTurn);
+    layOutTexts(s);
     narration_->setText(narrationText(s, players_.names));
     AN->setChecked(s.starter == Starter::User);
     CO->setChecked(s.starter == Starter::Computer);
@@ -307,13 +321,53 @@ bool TForm1::focusNextPrevChild(bool next) {
     return true;
 }
 
+// ---- size ---------------------------------------------------------------------------------------
+
+// The surface as large as the table holds, in its middle. Laid out anew only when the factor changes.
+void TForm1::fitSurface() {
+    if (scale_.apply(scale_.fitting(table_->size()))) {
+        surface_->setScale(scale_.factor());
+        GroupBox1->setScale(scale_.factor());
+        layOutTexts(game_.state());
+        setPlayerButton(SP1, players_.names[0]);
+        setPlayerButton(SP2, players_.names[1]);
+    }
+    surface_->move(std::max(0, (table_->width() - surface_->width()) / 2),
+                   std::max(0, (table_->height() - surface_->height()) / 2));
+}
+
+// The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
+// otherwise it stays as it is. A maximised window is restored to that size.
+void TForm1::zoomTo(qreal factor) {
+    const QSize designed = scale_.designedSize();
+    const QSize table(int(std::lround(designed.width() * factor)),
+                      int(std::lround(designed.height() * factor)));
+    const QSize window = table + (size() - table_->size()); // with the menu bar
+    const QSize room = screen()->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
+    if (window.width() > room.width() || window.height() > room.height())
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    resize(window);
+    placement::moveOnScreen(this);
+}
+
+// The texts sized to their fonts, after a change of text or of factor.
+void TForm1::layOutTexts(const trelvo::State& s) {
+    layOutScoreLine(KON1, GC, 0);
+    layOutScoreLine(KON2, GA, 1);
+    layOutTopLine(s.onTurn);
+}
+
 // The name on turn, elided so that "ist  dran!" always follows it inside the window.
 void TForm1::layOutTopLine(Player onTurn) {
     const QString& name = players_.names[onTurn == Player::One ? 0 : 1];
-    INFO->setText(fitName(INFO, name, surface_->width() - INFO->x() - labelGap - Label4->width() - 8));
+    const int gap = scale_.scaled(labelGap);
+    INFO->setText(
+        fitName(INFO, name, surface_->width() - INFO->x() - gap - Label4->width() - scale_.scaled(8)));
     INFO->adjustSize();
-    INFO->resize(INFO->width(), topLineHeight);
-    Label4->move(std::max(dranPlace.x(), INFO->x() + INFO->width() + labelGap), Label4->y());
+    INFO->resize(INFO->width(), scale_.scaled(topLineHeight));
+    Label4->move(std::max(scale_.scaled(dranPlace.x()), INFO->x() + INFO->width() + gap), Label4->y());
 }
 
 // Score line 0 or 1 inside the score box: its caption, with the player's name once the players are named,
@@ -323,11 +377,13 @@ void TForm1::layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex) {
     value->adjustSize();
     const QString colon = QStringLiteral(":");
     const QString title = scoreCaption(lineIndex);
-    const int room = GroupBox1->width() - caption->x() - 2 - value->width() - 4 -
+    const int gap = scale_.scaled(2);
+    const int room = GroupBox1->width() - caption->x() - gap - value->width() - scale_.scaled(4) -
                      caption->fontMetrics().horizontalAdvance(colon);
     caption->setText(fitName(caption, title, room, colon));
     caption->adjustSize();
-    value->move(std::max(line.valuePlace.x(), caption->x() + caption->width() + 2), value->y());
+    value->move(std::max(scale_.scaled(line.valuePlace.x()), caption->x() + caption->width() + gap),
+                value->y());
 }
 
 QString TForm1::scoreCaption(int lineIndex) const {
@@ -336,7 +392,8 @@ QString TForm1::scoreCaption(int lineIndex) const {
 
 void TForm1::setPlayerButton(QPushButton* button, const QString& name) {
     // An ampersand is shown, not taken for a mnemonic.
-    button->setText(fitName(button, name, button->width() - 8).replace(u'&', QStringLiteral("&&")));
+    button->setText(
+        fitName(button, name, button->width() - scale_.scaled(8)).replace(u'&', QStringLiteral("&&")));
 }
 
 void TForm1::showMessage(trelvo::Message message) {
@@ -399,6 +456,19 @@ void TForm1::Einstellungn1Click() {
     activateWindow();
 }
 
+void TForm1::Groesser1Click() {
+    // A little over the factor counts as the factor: the window's size is whole pixels.
+    zoomTo((std::floor(scale_.factor() / zoomStep + 0.01) + 1) * zoomStep);
+}
+
+void TForm1::Kleiner1Click() {
+    zoomTo(std::max(1.0, (std::ceil(scale_.factor() / zoomStep - 0.01) - 1) * zoomStep));
+}
+
+void TForm1::Originalgroesse1Click() {
+    zoomTo(1);
+}
+
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
     play(game_.confirmSettings(chosen.stickCount, chosen.mode));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_)
@@ -419,8 +489,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Button16 && event->type() == QEvent::KeyPress)
         Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
     else if (watched == table_ && event->type() == QEvent::Resize)
-        surface_->move(std::max(0, (table_->width() - surface_->width()) / 2),
-                       std::max(0, (table_->height() - surface_->height()) / 2));
+        fitSurface();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Settings.h"
+#include "SurfaceScale.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,6 +16,7 @@ class QLabel;
 class QPushButton;
 class ScoreBox;
 class Stick;
+class Surface;
 class TE;
 class TFr;
 
@@ -43,6 +45,9 @@ public:
     void ANClick();
     void COClick();
     void Einstellungn1Click();
+    void Groesser1Click();
+    void Kleiner1Click();
+    void Originalgroesse1Click();
 
     // From the dialogs.
     void settingsConfirmed(const SettingsChoice& chosen);
@@ -60,6 +65,9 @@ private:
     void redraw(const trelvo::State& state);
     void showMessage(trelvo::Message message);
     void setShown(QWidget* control, bool shown);
+    void fitSurface();
+    void zoomTo(qreal factor);
+    void layOutTexts(const trelvo::State& state);
     void layOutTopLine(trelvo::Player onTurn);
     void layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex);
     QString scoreCaption(int lineIndex) const;
@@ -71,7 +79,8 @@ private:
     TFr* namesDialog_ = nullptr;
 
     QWidget* table_ = nullptr;     // the blue background, filling the window
-    QWidget* surface_ = nullptr;   // the playing surface at its designed size, centred on the table
+    Surface* surface_ = nullptr;   // the playing surface, as large as fits the table, centred on it
+    SurfaceScale scale_;           // the factor the surface is drawn larger by, and its designed layout
     QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
     std::array<Stick*, trelvo::stickCount> sticks_{};
     QLabel* INFO = nullptr;
