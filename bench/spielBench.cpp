@@ -1,7 +1,10 @@
 // Timings of the main window at work: one stick click through to the redrawn window, one press of the
-// Computer button with the computer's move, and one whole game. Not part of the test command.
+// Computer button with the computer's move, one whole game, and a resize that lays the surface out for a
+// new factor. Not part of the test command.
 
 #include "ProgramFixture.h"
+
+#include <malloc.h>
 
 class spielBench : public QObject {
     Q_OBJECT
@@ -39,6 +42,62 @@ private slots:
                     p.click("Button16");
             }
         }
+    }
+
+    // The table resized to one of ten sizes, each a factor of its own: the surface laid out for it, without
+    // the painting that follows.
+    void surfaceLayout() {
+        Program p;
+        QWidget* table = p.in(controls::window::table);
+        const QWidget* surface = p.in(controls::window::surface);
+        const QSize designed = table->size();
+        int step = 0;
+        QBENCHMARK {
+            step = (step + 1) % 10;
+            table->resize(designed + QSize(40 * (step + 1), 25 * (step + 1)));
+            if (surface->width() == designed.width())
+                qFatal("the surface was not laid out anew");
+        }
+    }
+
+    // The window resized to one of ten sizes through the window system, laid out and painted.
+    void windowResize() {
+        Program p;
+        QWidget* table = p.in(controls::window::table);
+        const QSize designed = p.Form1.size();
+        int step = 0;
+        const auto resizeOnce = [&] {
+            step = (step + 1) % 10;
+            const QSize size = designed + QSize(40 * (step + 1), 25 * (step + 1));
+            p.Form1.resize(size);
+            QCoreApplication::processEvents();
+            if (p.Form1.size() != size || table->size() == designed)
+                qFatal("the window did not take the size");
+        };
+        QBENCHMARK {
+            resizeOnce();
+        }
+    }
+
+    // After a round of every size, a thousand resizes leave no more allocated than they found.
+    void resizesAllocateNothingMore() {
+        Program p;
+        QWidget* table = p.in(controls::window::table);
+        const QSize designed = p.Form1.size();
+        const auto resizeOnce = [&](int step) {
+            p.Form1.resize(designed + QSize(40 * (step % 10 + 1), 25 * (step % 10 + 1)));
+            QCoreApplication::processEvents();
+            (void)table;
+        };
+        for (int i = 0; i < 20; ++i)
+            resizeOnce(i);
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < 1000; ++i)
+            resizeOnce(i);
+        const std::size_t after = mallinfo2().uordblks;
+        qInfo("allocated after 1000 resizes: %+lld bytes",
+              static_cast<long long>(after) - static_cast<long long>(before));
+        QVERIFY(after <= before + 16 * 1024);
     }
 };
 

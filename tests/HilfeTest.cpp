@@ -70,6 +70,8 @@ private slots:
                                << "UeberTrelvo";
         QTest::newRow("licence") << "UeberTrelvo1"
                                  << "Lizenz";
+        QTest::newRow("the toolkit's about text") << "UeberTrelvo1"
+                                                  << "UeberQtText";
     }
 
     void eachTextIsShownWhole() {
@@ -84,10 +86,10 @@ private slots:
             shown = measure(modal);
             static_cast<QDialog*>(modal)->reject();
         };
-        if (dialog == "Lizenz")
+        if (dialog == "Lizenz" || dialog == "UeberQtText")
             whenModal("UeberTrelvo", [&](QWidget* about) {
-                whenModal("Lizenz", measureAndClose, answered);
-                about->findChild<QPushButton*>("Lizenz")->click();
+                whenModal(dialog, measureAndClose, answered);
+                about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
                 static_cast<QDialog*>(about)->reject();
             });
         else
@@ -154,6 +156,8 @@ void HilfeTest::helpDialogsOpenAndClose() {
         for (const char* key :
              {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N", "Strg+Q", "F1"})
             QVERIFY2(text.contains(QLatin1String(key)), key); // the keys, for a listener to learn by ear
+        for (const char* key : {"Strg++", "Strg+-", "Strg+0"})
+            QVERIFY2(text.contains(QLatin1String(key)), key);
     }
     QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(p.boxes.seen.empty());
@@ -162,16 +166,17 @@ void HilfeTest::helpDialogsOpenAndClose() {
 void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
     Program p;
     p.boxes.answering = false;
-    QString licence, qtTitle;
+    QString licence, qtTitle, qtText;
     whenModal("UeberTrelvo", [&](QWidget* about) {
         whenModal("Lizenz", [&](QWidget* shown) {
             licence = shown->findChild<QLabel*>("text")->text();
             static_cast<QDialog*>(shown)->reject();
         });
         about->findChild<QPushButton*>("Lizenz")->click();
-        whenModal("", [&](QWidget* box) { // the toolkit's own about box
-            qtTitle = box->windowTitle();
-            static_cast<QDialog*>(box)->reject();
+        whenModal("UeberQtText", [&](QWidget* shown) { // the toolkit's about text
+            qtTitle = shown->windowTitle();
+            qtText = shown->findChild<QLabel*>("text")->text();
+            static_cast<QDialog*>(shown)->reject();
         });
         about->findChild<QPushButton*>("UeberQt")->click();
         static_cast<QDialog*>(about)->reject();
@@ -179,6 +184,11 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
     p.action("UeberTrelvo1")->trigger();
     QVERIFY(licence.contains("Permission is hereby granted"));
     QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
+    // In the toolkit's own words, translated by its own catalogue where it has them.
+    QVERIFY(qtText.contains(QLatin1String(qVersion())));
+    QVERIFY(qtText.contains("GNU (L)GPL"));
+    QCOMPARE(qtTitle, QStringLiteral("Über Qt"));
+    QVERIFY2(qtText.contains("Dieses Programm verwendet Qt Version"), qPrintable(qtText));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

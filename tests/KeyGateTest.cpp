@@ -127,6 +127,9 @@ private slots:
 
     void aDoubleClickOrAHeldKeyPressesOnce_data();
     void aDoubleClickOrAHeldKeyPressesOnce();
+    void aBurstOfClicksPressesOnce_data();
+    void aBurstOfClicksPressesOnce();
+    void sticksTakeOneStickAClick();
 };
 
 void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
@@ -168,6 +171,46 @@ void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce() {
     QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
     p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
+}
+
+void KeyGateTest::aBurstOfClicksPressesOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("apart"); // milliseconds from press to press
+    for (const char* button : {"Button16", "Button17", "SP2"}) {
+        QTest::addRow("%s, three clicks 60 ms apart", button) << button << 3 << 60;
+        QTest::addRow("%s, five clicks 120 ms apart", button) << button << 5 << 120;
+    }
+}
+
+// However many clicks follow one another within the double-click interval, the button is pressed once;
+// a click after a pause presses it again.
+void KeyGateTest::aBurstOfClicksPressesOnce() {
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+    QFETCH(int, apart);
+    QVERIFY(apart * 2 < QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    Program p;
+    if (button == "SP2")
+        p.playTwoPlayers();
+    p.take(15);
+    auto* target = p.in<QPushButton>(button.toLatin1());
+    QSignalSpy presses(target, &QAbstractButton::clicked);
+    clickBurst(target, clicks, apart);
+    QCOMPARE(presses.count(), 1);
+    QVERIFY(p.boxes.seen.empty()); // no empty turn closed
+    clickBurst(target, 1, apart);  // after a pause: a press of its own
+    QCOMPARE(presses.count(), 2);
+}
+
+// Each click on a stick takes it, however quickly the clicks follow one another.
+void KeyGateTest::sticksTakeOneStickAClick() {
+    Program p;
+    for (int k : {15, 14, 13}) {
+        clickBurst(p.stick(k), 1, 60);
+        QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval() - 60;
+    }
+    QCOMPARE(visibleSticks(p.Form1), sticksUpTo(12));
 }
 
 QTEST_MAIN(KeyGateTest)

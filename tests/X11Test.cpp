@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 // Holds `key` (an X key name) down for `seconds` through the X server, while this event loop runs on.
@@ -23,6 +26,54 @@ bool holdKey(const QString& key, double seconds = 1.2) {
 
 bool tapKey(const QString& key) {
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
+}
+
+// Moves the pointer through the X server to the middle of `target` as drawn, or to `at` within it, and
+// clicks `times` times, `apart` milliseconds from click to click, while this event loop runs on.
+bool clickAt(const QWidget* target, int times = 1, int apart = 100, std::optional<QPoint> at = std::nullopt) {
+    const QPoint place = target->mapToGlobal(at.value_or(target->rect().center()));
+    const QScreen* screen = target->screen();
+    const QPoint pixel =
+        (QPointF(place - screen->geometry().topLeft()) * screen->devicePixelRatio()).toPoint();
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y()),
+                   QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
+                   QStringLiteral("--delay"), QString::number(apart), QStringLiteral("1")});
+    const bool done = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
+                      xdotool.exitCode() == 0;
+    QTest::qWait(50); // the last release reaches the window
+    return done;
+}
+
+// The size of an X window without its frame, as the X server has it.
+QSize serverSize(WId window) {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    if (!xwininfo.waitForFinished(5000))
+        return {};
+    const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    auto number = [&info](const char* label) {
+        const qsizetype at = info.indexOf(QLatin1String(label));
+        return at < 0 ? 0 : info.mid(at + qsizetype(qstrlen(label))).section(u'\n', 0, 0).trimmed().toInt();
+    };
+    return {number("Width:"), number("Height:")};
+}
+
+// The colours along the edge of `surface`, four designed pixels deep, as the X server shows them.
+QSet<QRgb> edgeColours(const QWidget* surface, qreal factor) {
+    const QPoint origin = surface->mapTo(surface->window(), QPoint());
+    const QImage shot = surface->screen()
+                            ->grabWindow(surface->window()->winId(), origin.x(), origin.y(), surface->width(),
+                                         surface->height())
+                            .toImage();
+    const int band = int(std::lround(4 * factor * shot.devicePixelRatio()));
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (x < band || y < band || x >= shot.width() - band || y >= shot.height() - band)
+                colours.insert(shot.pixel(x, y) & 0xffffff);
+    return colours;
 }
 
 // The place and size of an X window with its frame, as the X server has it.
@@ -110,6 +161,85 @@ private slots:
         QVERIFY(stayedUp);
         QCOMPARE(shown, QStringList{"Geschummelt"});
         QCOMPARE(p.Form1.game().state().turnStart, 15);
+    }
+
+    // Maximised by the window manager, the surface fills the window as the X server has it, and a real click
+    // takes a stick where it is drawn, at its lower end, below every stick of the designed size.
+    void maximisedTheTableGrowsAndIsPlayedWhereDrawn() {
+        Program p;
+        QVERIFY(activated(p));
+        QWidget* table = p.in(controls::window::table);
+        QWidget* surface = p.in(controls::window::surface);
+        const QSize designed = surface->size();
+        p.Form1.showMaximized();
+        QTRY_VERIFY(p.Form1.isMaximized() && table->width() > designed.width() * 2);
+        QTest::qWait(200); // the window manager settles the frame
+        const QSize server = serverSize(p.Form1.winId());
+        QCOMPARE(server, p.Form1.size() * p.Form1.devicePixelRatio());
+        const qreal factor =
+            std::min(qreal(table->width()) / designed.width(), qreal(table->height()) / designed.height());
+        QVERIFY(std::abs(surface->width() - designed.width() * factor) <= 1);
+        QVERIFY(std::abs(surface->height() - designed.height() * factor) <= 1);
+        QVERIFY(table->rect().contains(surface->geometry()));
+
+        Stick* stick = p.stick(15);
+        QVERIFY(clickAt(stick, 1, 100, QPoint(stick->width() / 2, stick->height() - 3)));
+        QTRY_VERIFY(stick->isHidden());
+
+        p.Form1.showNormal();
+        QTRY_COMPARE(surface->size(), designed);
+        QCOMPARE(p.in(controls::window::Button16)->geometry(), QRect(136, 184, 75, 25));
+    }
+
+    // Strg++, Strg+- and Strg+0 as the keyboard sends them through the X server.
+    void zoomKeysFromTheKeyboard() {
+        Program p;
+        QVERIFY(activated(p));
+        QWidget* table = p.in(controls::window::table);
+        const QSize designed = table->size();
+        const QSize larger(int(std::lround(designed.width() * 1.25)),
+                           int(std::lround(designed.height() * 1.25)));
+        QVERIFY(tapKey("ctrl+plus"));
+        QTRY_COMPARE(table->size(), larger);
+        QVERIFY(tapKey("ctrl+plus"));
+        QTRY_VERIFY(table->width() > larger.width());
+        QVERIFY(tapKey("ctrl+minus"));
+        QTRY_COMPARE(table->size(), larger);
+        QVERIFY(tapKey("ctrl+0"));
+        QTRY_COMPARE(table->size(), designed);
+        QTRY_COMPARE(serverSize(p.Form1.winId()), p.Form1.size() * p.Form1.devicePixelRatio());
+    }
+
+    // A triple-click on Computer, 60 ms from click to click, closes one turn: the computer answers once,
+    // and no empty turn is punished.
+    void aTripleClickClosesOneTurn() {
+        Program p;
+        QVERIFY(activated(p));
+        QVERIFY(clickAt(p.stick(15)));
+        QTRY_VERIFY(p.stick(15)->isHidden());
+        QVERIFY(clickAt(p.in(controls::window::Button16), 3, 60));
+        QTest::qWait(100);
+        QVERIFY(p.boxes.seen.empty());
+        const trelvo::State& s = p.Form1.game().state();
+        QCOMPARE(s.remaining, 13);
+        QCOMPARE(s.turnStart, 13);
+    }
+
+    // After Space takes a stick, the focus rests on the surface, and the screen shows it there.
+    void theFocusMarkIsOnTheScreen() {
+        Program p;
+        QVERIFY(activated(p));
+        QWidget* surface = p.in(controls::window::surface);
+        const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
+        QTRY_COMPARE(edgeColours(surface, 1), QSet<QRgb>{blue});
+        QCOMPARE(QApplication::focusWidget(), p.stick(1));
+        QVERIFY(tapKey("space"));
+        QTRY_VERIFY(p.stick(1)->isHidden());
+        QCOMPARE(QApplication::focusWidget(), surface);
+        QTRY_VERIFY(edgeColours(surface, 1).contains(QColor(Qt::white).rgb() & 0xffffff));
+        QVERIFY(tapKey("Tab"));
+        QTRY_COMPARE(QApplication::focusWidget(), p.stick(2));
+        QTRY_COMPARE(edgeColours(surface, 1), QSet<QRgb>{blue});
     }
 
     // Every message box stands in the middle of the screen, frame and all, the first one of a run too.

@@ -37,7 +37,8 @@ eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 
 Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
 Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
 Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
-Strg+N: neues Spiel. Strg+Q: beendet das Programm. F1: diese Spielregeln.</p>)";
+Strg+N: neues Spiel. Strg+Q: beendet das Programm. F1: diese Spielregeln.<br>
+Strg++ und Strg+-: Fenster und Spielfläche größer und kleiner. Strg+0: wieder die ursprüngliche Größe.</p>)";
 
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
@@ -97,6 +98,33 @@ QString asParagraphs(const QString& plain) {
     return html;
 }
 
+// The toolkit's about text, in the toolkit's own words and translation, shown as the program's other texts
+// are: its own message box has a fixed layout that a large font runs off a small screen.
+void showAboutQt(QWidget* parent) {
+    const QString title = QMessageBox::tr("<h3>About Qt</h3><p>This program uses Qt version %1.</p>")
+                              .arg(QLatin1String(qVersion()));
+    // The year is the one the toolkit's own box names in the release this program is built with.
+    const QString body =
+        QMessageBox::tr(
+            "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
+            "<p>Qt provides single-source portability across all major desktop operating systems. It is also "
+            "available for embedded Linux and other embedded and mobile operating systems.</p>"
+            "<p>Qt is available under multiple licensing options designed to accommodate the needs of our "
+            "various users.</p>"
+            "<p>Qt licensed under our commercial license agreement is appropriate for development of "
+            "proprietary/commercial software where you do not want to share any source code with third "
+            "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
+            "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
+            "provided you can comply with the terms and conditions of the respective licenses.</p>"
+            "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
+            "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
+            "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+            "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
+            "href=\"http://%3/\">%3</a> for more information.</p>")
+            .arg(QStringLiteral("2022"), QStringLiteral("qt.io/licensing"), QStringLiteral("qt.io"));
+    showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), title + body);
+}
+
 void showLicence(QWidget* parent) {
     QFile file(QStringLiteral(":/text/LICENSE"));
     const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -126,7 +154,7 @@ void showAbout(QWidget* parent) {
             QPushButton* qt = buttons.addButton(QStringLiteral("Über &Qt"), QDialogButtonBox::HelpRole);
             qt->setObjectName(QStringLiteral("UeberQt"));
             QObject::connect(qt, &QPushButton::clicked, &dialog,
-                             [&dialog] { QMessageBox::aboutQt(&dialog); });
+                             [&dialog] { showAboutQt(&dialog); });
         });
 }
 
