@@ -54,6 +54,8 @@ void Game::narrate() {
         narration = {happened_.laidOut, happened_.computerTook};
     } else if (happened_.computerTook > 0) {
         narration = {movedOnUntouchedRow_ ? narration.laidOut : 0, happened_.computerTook};
+    } else if (happened_.pressedAfterEnd) {
+        narration.pressedAfterEnd = true;
     }
 }
 
@@ -84,6 +86,11 @@ void Game::openRow(bool clearScores) {
         computerMove();
 }
 
+Outcome Game::begin() {
+    happened_.begun = true;
+    return outcome();
+}
+
 Outcome Game::freshRow() {
     openRow(false);
     return outcome();
@@ -91,6 +98,7 @@ Outcome Game::freshRow() {
 
 Outcome Game::newSeries() {
     openRow(true);
+    happened_.scoresCleared = true;
     return outcome();
 }
 
@@ -159,7 +167,9 @@ bool Game::checkTurn() {
 }
 
 Outcome Game::handOver(Player next) {
-    if (!isDecided() && checkTurn()) {
+    if (isDecided()) {
+        happened_.pressedAfterEnd = true;
+    } else if (checkTurn()) {
         state_.turnStart = state_.remaining;
         state_.onTurn = next;
         happened_.handedOver = true;
@@ -168,13 +178,19 @@ Outcome Game::handOver(Player next) {
 }
 
 Outcome Game::closeTurn() {
-    if (!isDecided() && checkTurn())
+    if (isDecided())
+        happened_.pressedAfterEnd = true;
+    else if (checkTurn())
         computerMove();
     return outcome();
 }
 
 Outcome Game::cheatKey(char32_t character) {
-    if (cheat_.type(character) && !isDecided())
+    if (!cheat_.type(character))
+        return outcome();
+    if (isDecided())
+        happened_.pressedAfterEnd = true;
+    else
         computerMove();
     return outcome();
 }

@@ -41,7 +41,8 @@ struct Narration {
     int laidOut = 0;
     int computerTook = 0;
     LastStick lastStick = LastStick::NotTaken;
-    int lineUp = 0; // the state's line-up when the last stick was taken
+    int lineUp = 0;               // the state's line-up when the last stick was taken
+    bool pressedAfterEnd = false; // a turn was closed on the decided game, which moved nothing
     bool operator==(const Narration&) const = default;
 };
 
@@ -78,10 +79,13 @@ struct Told {
 // What one operation changed in play, beyond what the state shows: for a player who cannot see the row
 // and learns of a change only by being told of it.
 struct Happened {
-    int laidOut = 0;         // a row of this many sticks was laid out
-    int computerTook = 0;    // the sticks the computer took from the row
-    bool stickTaken = false; // the player on turn took a stick
-    bool handedOver = false; // the turn passed to the player the state has on turn
+    int laidOut = 0;              // a row of this many sticks was laid out
+    int computerTook = 0;         // the sticks the computer took from the row
+    bool stickTaken = false;      // the player on turn took a stick
+    bool handedOver = false;      // the turn passed to the player the state has on turn
+    bool scoresCleared = false;   // both scores went back to 0: a new series
+    bool pressedAfterEnd = false; // a turn was closed on a decided game: nothing moved, a fresh row is due
+    bool begun = false;           // the game has begun with the row as it lies
     bool operator==(const Happened&) const = default;
 };
 
@@ -105,6 +109,8 @@ public:
     bool isDecided() const { return state_.remaining < 1; }
     const CheatWord& cheatWord() const { return cheat_; }
 
+    // The game as it begins, to be told once: the row lies, nobody has moved. Changes nothing.
+    Outcome begin();
     // "Weiter": lays out the stick setting's count of sticks, scores kept; the computer opens if it begins.
     Outcome freshRow();
     // "Neues Spiel": as freshRow, with both scores cleared before the computer's opening move.
@@ -122,14 +128,16 @@ public:
     // The turn-end test: one to three sticks taken since the turn began. A question on the counts alone,
     // asked here of any counts, and by each way of closing a turn.
     bool turnIsLegal() const;
-    // A hand-over button in two-player mode: checks the turn, then `next` is on turn.
+    // A hand-over button in two-player mode: checks the turn, then `next` is on turn. On a decided game
+    // nothing moves, and the outcome says a turn was closed after the end.
     Outcome handOver(Player next);
-    // The Computer button: checks the turn, then the computer moves.
+    // The Computer button: checks the turn, then the computer moves; on a decided game, as handOver.
     Outcome closeTurn();
     // The computer's move: the winning line where it can, else 1 or 2 at random. Closing a turn, the cheat
     // word and a row the computer opens make it; here it is made at once from any state.
     Outcome ComputerZug();
-    // A character typed on the Computer button; the cheat word makes the computer move without a check.
+    // A character typed on the Computer button; the cheat word makes the computer move without a check
+    // (on a decided game, as closeTurn).
     Outcome cheatKey(char32_t character);
 
     // The players have been named: a new line-up, and player 1 moves next.

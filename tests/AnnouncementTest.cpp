@@ -40,13 +40,21 @@ public:
         static std::vector<Heard> heard;
         return heard;
     }
-    // The texts of the notifications shown, in order.
-    static QStringList notifications() {
+    // The texts of the notifications shown, in order: the main window's (the game's), or all.
+    static QStringList notifications(const QString& object = QStringLiteral("announcer")) {
+        QStringList out;
+        for (const Heard& h : events())
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
+                (object.isEmpty() || h.object == object))
+                out << h.name;
+        return out;
+    }
+    static QString heard() {
         QStringList out;
         for (const Heard& h : events())
             if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
-                out << h.name;
-        return out;
+                out << h.object + ": " + h.name;
+        return out.join(u'\n');
     }
     static qsizetype indexOf(QAccessible::Event type, const QString& object, qsizetype from = 0) {
         for (qsizetype i = from; i < qsizetype(events().size()); ++i)
@@ -66,6 +74,14 @@ private:
 };
 
 using Step = std::function<void(Program&)>;
+
+// The main window active, and its start told, so that what a test listens for comes after it.
+bool startHeard(Program& p) {
+    return activated(p) && QTest::qWaitFor([&p] {
+               return p.in("announcer")->accessibleName() ==
+                      QStringLiteral("15 Streichhölzer auf dem Tisch.");
+           });
+}
 
 // Two players, Anna and Bert.
 void nameThePlayers(Program& p) {
@@ -117,18 +133,38 @@ private slots:
                            "Streichhölzer. Noch 13 Streichhölzer."}
             << noBox;
         QTest::newRow("Neues Spiel") << takeOne << Step(key(Qt::Key_N, Qt::ControlModifier))
-                                     << QStringList{"Neue Reihe mit 15 Streichhölzern."} << noBox;
+                                     << QStringList{"Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe "
+                                                    "mit 15 Streichhölzern."}
+                                     << noBox;
+        const Step lost = [](Program& p) {
+            p.leaveTheLastStickToTheUser();
+            p.takeFromLeft(1);
+        };
+        QTest::newRow("Neues Spiel after a game")
+            << lost << Step([](Program& p) { p.action("NeuesSpiel1")->trigger(); })
+            << QStringList{"Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern."}
+            << noBox;
+        const QStringList over{"Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe."};
+        QTest::newRow("Computer on a decided game")
+            << lost << Step([](Program& p) { p.click("Button16"); }) << over << noBox;
+        QTest::newRow("Enter on a decided game") << lost << Step(key(Qt::Key_Return)) << over << noBox;
+        QTest::newRow("the cheat word on a decided game") << Step([](Program& p) {
+            p.leaveTheLastStickToTheUser();
+            p.takeFromLeft(1);
+            p.in("Button16")->setFocus();
+        }) << Step([](Program& p) { QTest::keyClicks(p.in("Button16"), QStringLiteral("ZOT")); })
+                                                          << over << noBox;
         QTest::newRow("a stick count confirmed") << nothing << Step([](Program& p) { p.confirmSettings(18); })
                                                  << QStringList{"Neue Reihe mit 18 Streichhölzern."} << noBox;
         QTest::newRow("Verloren")
             << Step(&Program::leaveTheLastStickToTheUser) << takeOne
             << QStringList{"Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, "
-                           "Anwender 0."}
+                           "Anwender 0. „Weiter“ legt eine neue Reihe."}
             << "Verloren";
         QTest::newRow("Gewonnen")
             << Step(&Program::leaveTheLastStickToTheComputer) << Step([](Program& p) { p.click("Button16"); })
             << QStringList{"Spiel vorbei: Der Computer hat das letzte Streichholz genommen. Stand: "
-                           "Computer 0, Anwender 1."}
+                           "Computer 0, Anwender 1. „Weiter“ legt eine neue Reihe."}
             << "Gewonnen";
 
         QTest::newRow("two players named")
@@ -153,8 +189,19 @@ private slots:
                })
             << takeOne
             << QStringList{"Spiel vorbei: Anna hat das letzte Streichholz genommen. Stand: Anna 0, "
-                           "Bert 1."}
+                           "Bert 1. „Weiter“ legt eine neue Reihe."}
             << "Verloren";
+        QTest::newRow("two players, a hand-over on a decided game") << Step([](Program& p) {
+            nameThePlayers(p);
+            p.takeFromLeft(15);
+        }) << Step([](Program& p) { p.click("SP2"); }) << over << noBox;
+        QTest::newRow("two players, the computer's move by the menu")
+            << Step([](Program& p) {
+                   nameThePlayers(p);
+                   p.takeFromLeft(1);
+               })
+            << Step([](Program& p) { p.action("Computer1")->trigger(); })
+            << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Anna ist dran."} << noBox;
         QTest::newRow("two players, a stick count confirmed")
             << Step(nameThePlayers)
             << Step([](Program& p) { p.confirmSettings(17, trelvo::Mode::TwoPlayers); })
@@ -174,7 +221,7 @@ private slots:
         QFETCH(QStringList, told);
         QFETCH(QString, boxFirst);
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(startHeard(p));
         Listener listener;
         setUp(p);
         QTRY_VERIFY(activated(p));
@@ -182,7 +229,7 @@ private slots:
         Listener::clear();
         p.boxes.seen.clear();
         event(p);
-        QTRY_COMPARE(Listener::notifications(), told);
+        QTRY_VERIFY2(Listener::notifications() == told, qPrintable(Listener::heard()));
         QTest::qWait(20);
         QCOMPARE(Listener::notifications(), told); // and nothing more
         if (!boxFirst.isEmpty()) {
@@ -193,20 +240,73 @@ private slots:
         }
     }
 
-    // The focused stick taken with Space: the focus lands on the playing surface, which is named, and the
-    // count follows it; no hidden control gets the focus.
-    void theFocusLandsWhereItIsTold() {
+    // The row is told once at the start, once the window is active: not before, and not again.
+    void theStartIsToldOnce() {
+        Listener listener;
         Program p;
         QVERIFY(activated(p));
+        QTRY_VERIFY2(Listener::notifications({}) == QStringList{"15 Streichhölzer auf dem Tisch."},
+                     qPrintable(Listener::heard()));
+        const qsizetype shown = Listener::indexOf(QAccessible::ObjectShow, "announcer");
+        QVERIFY(Listener::indexOf(QAccessible::Focus, "Button1") < shown);
+        p.Form1.activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(Listener::notifications({}), QStringList{"15 Streichhölzer auf dem Tisch."});
+    }
+
+    // The settings dialog tells its values as it opens, once, with the focus left on OK.
+    void theSettingsAreToldAsTheDialogOpens_data() {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::newRow("against the computer") << false;
+        QTest::newRow("two players, 18 sticks") << true;
+    }
+
+    void theSettingsAreToldAsTheDialogOpens() {
+        QFETCH(bool, twoPlayers);
+        Program p;
+        QVERIFY(startHeard(p));
+        if (twoPlayers) {
+            p.confirmSettings(18, trelvo::Mode::TwoPlayers);
+            QVERIFY(activated(p));
+            QTRY_COMPARE(p.in("announcer")->accessibleName(),
+                         QStringLiteral("Neue Reihe mit 18 Streichhölzern. Spieler 1 ist dran."));
+        }
+        Listener listener;
+        QStringList toldWhileOpen;
+        QWidget* focused = nullptr;
+        whenModal(controls::settings::self, [&](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(!Listener::notifications({}).isEmpty());
+            QTest::qWait(20);
+            toldWhileOpen = Listener::notifications({});
+            focused = QApplication::focusWidget();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        p.action(controls::window::Einstellungn1)->trigger();
+        QVERIFY2(toldWhileOpen.size() == 1, qPrintable(Listener::heard()));
+        QCOMPARE(toldWhileOpen, QStringList{twoPlayers ? "Streichhölzer: 18. Spielart: SPIELER - SPIELER."
+                                                       : "Streichhölzer: 15. Spielart: COMPUTER - SPIELER."});
+        QCOMPARE(focused, p.E.findChild<QWidget*>(controls::settings::OK));
+        QTest::qWait(20);
+        QVERIFY2(Listener::notifications({}) == toldWhileOpen,
+                 qPrintable(Listener::heard())); // cancelled: nothing more
+    }
+
+    // The focused stick taken with Space: the focus lands on the playing surface, which has no name to be
+    // said, and the count follows it; no hidden control gets the focus.
+    void theFocusLandsWhereItIsTold() {
+        Program p;
+        QVERIFY(startHeard(p));
         p.stick(15)->setFocus();
         Listener listener;
         typeKey(Qt::Key_Space);
-        QTRY_COMPARE(Listener::notifications(), QStringList{"Noch 14 Streichhölzer."});
+        QTRY_VERIFY2(Listener::notifications() == QStringList{"Noch 14 Streichhölzer."},
+                     qPrintable(Listener::heard()));
         QStringList focused;
         for (const Heard& h : Listener::events())
             if (h.type == QAccessible::Focus)
                 focused << h.object + ": " + h.name;
-        QCOMPARE(focused, QStringList{"surface: Spielfläche"});
+        QCOMPARE(focused, QStringList{"surface: "}); // unnamed: the count is all that is said
         QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "announcer") >
                 Listener::indexOf(QAccessible::Focus, "surface"));
     }
@@ -215,10 +315,11 @@ private slots:
     // nothing about the names and scores.
     void aRedrawSendsOnlyWhatChanged() {
         Program p;
-        Listener listener;
+        QVERIFY(startHeard(p));
         nameThePlayers(p);
         QVERIFY(activated(p));
-        QTRY_COMPARE(Listener::notifications(), QStringList{"Anna ist dran."});
+        QTRY_COMPARE(p.in("announcer")->accessibleName(), QStringLiteral("Anna ist dran."));
+        Listener listener;
         Listener::clear();
         p.action("AN")->trigger(); // already checked: the window is redrawn as it is
         QTest::qWait(20);

@@ -387,19 +387,21 @@ TEST_F(GameTest, ComputerLeavesTheLastStickToTheUser) {
 
 // ---- a decided game ---------------------------------------------------------------------------
 
+// Nothing moves; each way of closing a turn says it came after the end, and so does the narration.
 TEST_F(GameTest, ADecidedGameIgnoresEveryWayOfClosingATurn) {
     Game& g = start(rowOf({1}));
     recorder(g.takeStick(1));
     recorder.seen.clear();
-    const State decided = state();
+    State decided = state();
     ASSERT_TRUE(g.isDecided());
+    decided.narration.pressedAfterEnd = true;
 
-    recorder(g.closeTurn());
-    recorder(g.handOver(Player::Two));
-    recorder(g.cheatKey(U'Z'));
-    recorder(g.cheatKey(U'O'));
+    EXPECT_TRUE(g.closeTurn().happened.pressedAfterEnd);
+    EXPECT_TRUE(g.handOver(Player::Two).happened.pressedAfterEnd);
+    EXPECT_EQ(g.cheatKey(U'Z').happened, Happened{});
+    EXPECT_EQ(g.cheatKey(U'O').happened, Happened{}) << "a letter of the word is no press";
     EXPECT_EQ(g.cheatWord().buffer(), "ZO") << "the cheat buffer still counts letters";
-    recorder(g.cheatKey(U'T'));
+    EXPECT_TRUE(g.cheatKey(U'T').happened.pressedAfterEnd);
     EXPECT_EQ(g.cheatWord().buffer(), "");
     EXPECT_EQ(state(), decided);
     EXPECT_TRUE(recorder.seen.empty());
@@ -614,7 +616,9 @@ private:
             ASSERT_TRUE(game_.isDecided());
         }
         if (wasDecided && (op == Op::CloseTurn || op == Op::HandOver || op == Op::CheatKey)) {
-            ASSERT_EQ(now, before) << "a decided game stands still until a new row";
+            State still = before;
+            still.narration.pressedAfterEnd = now.narration.pressedAfterEnd; // told, nothing more
+            ASSERT_EQ(now, still) << "a decided game stands still until a new row";
         }
         const bool quiet = recorder_.seen.empty();
         if (op == Op::Take && quiet) {
@@ -702,6 +706,15 @@ TEST_F(GameTest, TheEndOfAGameIsToldUnderItsLineUp) {
 
 // ---- what an operation did ----------------------------------------------------------------------
 
+// The beginning is told, and changes nothing: no row is laid out anew, and the narration stays empty.
+TEST_F(GameTest, TheBeginningChangesNothing) {
+    Game& g = start(State::initial());
+    const Outcome began = g.begin();
+    EXPECT_EQ(began.state, State::initial());
+    EXPECT_EQ(state(), State::initial());
+    EXPECT_FALSE(began.told);
+}
+
 // Each operation says what it did itself, and nothing that an earlier one did.
 TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
     struct Case {
@@ -731,7 +744,12 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
          State::initial(),
          [](Game& g) { return g.closeTurn(); },
          {penaltyRow, 0, false, false}},
-        {"a decided game closed", decided, [](Game& g) { return g.closeTurn(); }, {}},
+        {"a decided game closed", decided, [](Game& g) { return g.closeTurn(); }, {.pressedAfterEnd = true}},
+        {"a decided game handed over",
+         decided,
+         [](Game& g) { return g.handOver(Player::Two); },
+         {.pressedAfterEnd = true}},
+        {"the beginning", State::initial(), [](Game& g) { return g.begin(); }, {.begun = true}},
         {"the cheat word",
          State::initial(),
          [](Game& g) {
@@ -763,7 +781,7 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
         {"Neues Spiel",
          withSettings(firstSticks(3), 16),
          [](Game& g) { return g.newSeries(); },
-         {16, 0, false, false}},
+         {.laidOut = 16, .scoresCleared = true}},
         {"a stick count confirmed",
          State::initial(),
          [](Game& g) { return g.confirmSettings(17, Mode::Computer); },

@@ -7,21 +7,21 @@
 #include "Version.h"
 
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
 struct Shown {
     QRect frame;
     QRect screen;
-    qreal widestLine = 0; // of the text as laid out at the label's width, in its font
-    int room = 0;         // the width the text is seen in: the label's, inside the scrolled view
+    qreal widestLine = 0; // of the text as laid out at its area's width
+    int room = 0;         // the width the text is seen in: its area's, inside the frame
     int laidOutHeight = 0;
-    int labelHeight = 0;
+    int reachableHeight = 0; // what the area shows, scrolled to its end
     int viewportHeight = 0;
-    bool scrolls = false;
     bool scrollBarShown = false;
 };
 
@@ -29,23 +29,15 @@ Shown measure(QWidget* dialog) {
     Shown s;
     s.frame = dialog->frameGeometry();
     s.screen = dialog->screen()->availableGeometry();
-    auto* label = dialog->findChild<QLabel*>("text");
-    auto* scroll = dialog->findChild<QScrollArea*>("scroll");
-    if (!label || !scroll)
+    auto* text = dialog->findChild<QTextEdit*>("text");
+    if (!text)
         return s;
-    s.room = std::min(label->contentsRect().width(), scroll->viewport()->width());
-    QTextDocument text;
-    text.setDocumentMargin(0); // as a label lays its text out
-    text.setDefaultFont(label->font());
-    text.setHtml(label->text());
-    text.setTextWidth(s.room);
-    s.widestLine = text.idealWidth();
-    s.laidOutHeight = label->heightForWidth(label->width());
-    s.labelHeight = label->height();
-    s.viewportHeight = scroll->viewport()->height();
-    s.scrollBarShown = scroll->verticalScrollBar()->isVisible();
-    s.scrolls =
-        s.scrollBarShown && scroll->verticalScrollBar()->maximum() >= s.labelHeight - s.viewportHeight;
+    s.room = text->viewport()->width();
+    s.widestLine = text->document()->idealWidth();
+    s.laidOutHeight = int(text->document()->size().height());
+    s.viewportHeight = text->viewport()->height();
+    s.reachableHeight = s.viewportHeight + text->verticalScrollBar()->maximum();
+    s.scrollBarShown = text->verticalScrollBar()->isVisible();
     return s;
 }
 
@@ -106,16 +98,88 @@ private slots:
         QVERIFY2(shown.widestLine <= shown.room,
                  qPrintable(
                      QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
-        QVERIFY2(shown.labelHeight >= shown.laidOutHeight, "the label holds every line");
-        QVERIFY2(shown.labelHeight <= shown.viewportHeight || shown.scrolls, "every line can be scrolled to");
+        QVERIFY2(shown.reachableHeight >= shown.laidOutHeight, "every line can be scrolled to");
+        QVERIFY2(shown.scrollBarShown || shown.viewportHeight >= shown.laidOutHeight, "every line in view");
         QVERIFY2(!shown.scrollBarShown || shown.frame.height() >= shown.screen.height() - 4,
                  "a scroll bar only where the screen is too low for the whole text");
     }
 
+    void theTextIsReadALineAtATime_data();
+    void theTextIsReadALineAtATime();
     void helpDialogsOpenAndClose_data();
     void helpDialogsOpenAndClose();
     void aboutBoxOpensTheLicenceAndTheToolkitsBox();
 };
+
+void HilfeTest::theTextIsReadALineAtATime_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("rules, Enter") << "Spielregeln" << int(Qt::Key_Return);
+    QTest::newRow("rules, Esc") << "Spielregeln" << int(Qt::Key_Escape);
+    QTest::newRow("about, Enter") << "UeberTrelvo" << int(Qt::Key_Return);
+    QTest::newRow("licence, Esc") << "Lizenz" << int(Qt::Key_Escape);
+    QTest::newRow("the toolkit's about text, Enter") << "UeberQtText" << int(Qt::Key_Return);
+}
+
+// The focus starts on the text, whose caret the arrow keys move a line at a time, with Strg+Pos1 and
+// Strg+Ende to its ends; Tab goes to the buttons and back; Enter and Esc close. The licence is its
+// paragraphs, not the file's lines.
+void HilfeTest::theTextIsReadALineAtATime() {
+    QFETCH(QString, dialog);
+    QFETCH(int, closingKey);
+    Program p;
+    p.boxes.answering = false;
+    auto answered = std::make_shared<bool>();
+    bool closed = false;
+    const auto readIt = [&](QWidget* modal) {
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        auto* text = modal->findChild<QTextEdit*>("text");
+        QVERIFY(text);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->accessibleName(), modal->windowTitle());
+        QCOMPARE(text->textCursor().position(), 0);
+        QTextCursor lineEnd = text->textCursor();
+        lineEnd.movePosition(QTextCursor::Down);
+        const int secondLine = lineEnd.position();
+        QVERIFY(secondLine > 0);
+        typeKey(Qt::Key_Down);
+        QCOMPARE(text->textCursor().position(), secondLine);
+        typeKey(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+        typeKey(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), 0);
+        typeKey(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        typeKey(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), text);
+        if (dialog == "Lizenz")
+            for (const QString& paragraph : text->toPlainText().split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(paragraph.size() > 100 || paragraph.startsWith("MIT") ||
+                             paragraph.startsWith("Copyright"),
+                         qPrintable(paragraph));
+        QVERIFY(modal->isVisible());
+        QPointer<QWidget> shown = modal;
+        typeKey(Qt::Key(closingKey));
+        closed = !shown || !shown->isVisible();
+    };
+    if (dialog == "Spielregeln") {
+        whenModal(dialog, readIt, answered);
+        p.action("Spielregeln1")->trigger();
+    } else if (dialog == "UeberTrelvo") {
+        whenModal(dialog, readIt, answered);
+        p.action("UeberTrelvo1")->trigger();
+    } else {
+        whenModal("UeberTrelvo", [&](QWidget* about) {
+            whenModal(dialog, readIt, answered);
+            about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
+            static_cast<QDialog*>(about)->reject();
+        });
+        p.action("UeberTrelvo1")->trigger();
+    }
+    QVERIFY(*answered);
+    QVERIFY(closed);
+}
 
 void HilfeTest::helpDialogsOpenAndClose_data() {
     QTest::addColumn<QString>("item");
@@ -141,7 +205,7 @@ void HilfeTest::helpDialogsOpenAndClose() {
     whenModal(
         dialog,
         [&](QWidget* modal) {
-            text = modal->findChild<QLabel*>("text")->text();
+            text = modal->findChild<QTextEdit*>("text")->toPlainText();
             QTest::keyClick(modal, Qt::Key(key));
         },
         answered);
@@ -169,13 +233,13 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
     QString licence, qtTitle, qtText;
     whenModal("UeberTrelvo", [&](QWidget* about) {
         whenModal("Lizenz", [&](QWidget* shown) {
-            licence = shown->findChild<QLabel*>("text")->text();
+            licence = shown->findChild<QTextEdit*>("text")->toPlainText();
             static_cast<QDialog*>(shown)->reject();
         });
         about->findChild<QPushButton*>("Lizenz")->click();
         whenModal("UeberQtText", [&](QWidget* shown) { // the toolkit's about text
             qtTitle = shown->windowTitle();
-            qtText = shown->findChild<QLabel*>("text")->text();
+            qtText = shown->findChild<QTextEdit*>("text")->toPlainText();
             static_cast<QDialog*>(shown)->reject();
         });
         about->findChild<QPushButton*>("UeberQt")->click();

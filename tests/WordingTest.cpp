@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(shownName(typed, player), shown);
     }
 
+    // Under another line-up the end of a game names nobody; a turn closed on it still tells how to go on.
+    void narrationAfterTheEndUnderAnotherLineUp() {
+        trelvo::State state;
+        state.remaining = 0;
+        state.lineUp = 1;
+        state.narration.lastStick = LastStick::ByPlayer;
+        const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("Bo")};
+        QCOMPARE(narrationText(state, names), QString());
+        state.narration.pressedAfterEnd = true;
+        QCOMPARE(narrationText(state, names), QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
+    }
+
     // What is told after an operation: the singular where one stick is meant, the names as shown, and
     // nothing where nothing changed.
     void announcementsTellWhatChanged_data() {
@@ -130,7 +142,20 @@ private slots:
             << H{0, 0, false, true} << 9 << Mode::TwoPlayers << LastStick::NotTaken << "<b>Bo</b> ist dran.";
         QTest::newRow("the last stick, two players")
             << H{0, 0, true, false} << 0 << Mode::TwoPlayers << LastStick::ByPlayer
-            << "Spiel vorbei: <b>Bo</b> hat das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4.";
+            << "Spiel vorbei: <b>Bo</b> hat das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. "
+               "„Weiter“ "
+               "legt eine neue Reihe.";
+        QTest::newRow("a press after the end")
+            << H{.pressedAfterEnd = true} << 0 << Mode::Computer << LastStick::NotTaken
+            << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("the beginning") << H{.begun = true} << 15 << Mode::Computer << LastStick::NotTaken
+                                       << "15 Streichhölzer auf dem Tisch.";
+        QTest::newRow("a new series")
+            << H{.laidOut = 15, .scoresCleared = true} << 15 << Mode::TwoPlayers << LastStick::NotTaken
+            << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 15 Streichhölzern. <b>Bo</b> ist dran.";
+        QTest::newRow("the computer's move, two players")
+            << H{.computerTook = 2} << 7 << Mode::TwoPlayers << LastStick::NotTaken
+            << "Computer nimmt 2 Streichhölzer. Noch 7 Streichhölzer. <b>Bo</b> ist dran.";
     }
 
     void announcementsTellWhatChanged() {

@@ -103,7 +103,7 @@ eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 export HOME=$work XDG_RUNTIME_DIR=$work
-script -qfec "orca --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+script -qfec "orca --replace --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 pids+=($!)
 deadline=$((SECONDS + 30))
 until grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null; do
@@ -118,10 +118,11 @@ game_pid=$!
 pids+=("$game_pid")
 hear 'Pombrel frame\.'
 hear 'Streichholz 1 push button\.'
+told '15 Streichhölzer auf dem Tisch.'
 
-# Against the computer: a stick, the computer's answer, a penalty and a new game.
+# Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
+# answer, a penalty and a new game.
 key space
-hear 'Spielfläche\.'
 told 'Noch 14 Streichhölzer.'
 key Return
 told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
@@ -129,7 +130,7 @@ key Return # nothing taken
 box Geschummelt
 told 'Neue Reihe mit 15 Streichhölzern.'
 chord ctrl n
-told 'Neue Reihe mit 15 Streichhölzern.'
+told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
 # One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
 for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
     '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
@@ -144,20 +145,41 @@ done
 move_to Tab 'Streichholz [0-9]+ push button\.'
 key space
 box Verloren
-told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0.'
+told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0. „Weiter“ legt eine neue Reihe.'
+# A press on the decided game says how to go on; Strg+N says the score is back at 0.
+key Return
+told 'Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.'
+chord ctrl n
+told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
 chord alt d
 key w
 told 'Neue Reihe mit 15 Streichhölzern.'
 
-# The keys, in the rules.
+# The rules, a line at a time.
 key F1
-hear 'Spielregeln dialog Spielregeln .* Tasten .*Umschalt\+Tab.*Leertaste.*Eingabetaste.*Alt.*Strg\+N.*Strg\+Q.*F1.*'
+window Spielregeln
+hear 'Spielregeln dialog\.?'
+hear 'Spielregeln read only text\.'
+hear 'Spielregeln\.' # the text's first line, its heading
+key Down
+hear 'Auf dem Tisch liegt .*'
+key Down
+hear 'Wer am Zug ist, nimmt .*'
+key Escape
+
+# The settings say their values as they open, with the focus on OK.
+chord alt o
+key e
+window Einstellungen
+hear 'OK push button\.'
+told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
 key Escape
 
 # Two players, named in the dialog that the settings' OK brings up.
 chord alt o
 key e
 window Einstellungen
+told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
 move_to Tab 'COMPUTER - SPIELER\. selected radio button'
 key Up
 key Return
@@ -180,6 +202,14 @@ move_to shift+Tab 'Anna push button\.'
 key space # nothing taken
 box Geschummelt
 told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
+# The computer's move by the menu, which the design keeps with two players, after a stick taken: whose
+# turn it is after it.
+move_to Tab 'Streichholz [0-9]+ push button\.'
+key space
+told 'Noch 14 Streichhölzer.'
+chord alt d
+key c
+told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
 
 chord ctrl q
 status=0

@@ -2,8 +2,10 @@
 
 #include "ControlNames.h"
 #include "Look.h"
+#include "Notice.h"
 #include "Placement.h"
 #include "StickCountBox.h"
+#include "Wording.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +56,9 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(160, 143, 73, 26);
     connect(Button1, &QPushButton::clicked, this, &TE::Button1Click);
 
+    notice_ = new DialogNotice(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
@@ -65,10 +70,13 @@ void TE::load(const SettingsChoice& settings) {
     (settings.mode == trelvo::Mode::TwoPlayers ? SPGSP : COGSP)->setChecked(true);
 }
 
-// Every showing starts with the focus on the first control in tab order.
+// Every showing starts with the focus on the first control in tab order, which is OK, as designed; the
+// values two and three Tabs away are told to a screen reader once the dialog is heard.
 void TE::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         OK->setFocus(Qt::ActiveWindowFocusReason);
+        notice_->tell(settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()));
+    }
     QDialog::showEvent(event);
 }
 

@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -43,27 +45,28 @@ Strg++ und Strg+-: Fenster und Spielfläche größer und kleiner. Strg+0: wieder
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
 
-// The text in a dialog of its own, wrapped to at most 64 average characters' width and never wider than
-// the screen, with a scroll bar where it is taller than the screen leaves room for.
+// The text in a dialog of its own, read-only with a caret, as any text on the desktop that a screen
+// reader reads a line at a time: the focus starts on it, the arrow keys move the caret a line at a time
+// (with Strg+Pos1 and Strg+Ende to its ends), Tab goes on to the buttons and back, Enter and Esc close.
+// Wrapped to at most 64 average characters' width and never wider than the screen, with a scroll bar
+// where it is taller than the screen leaves room for.
 void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html,
               const MoreButtons& more = {}) {
     QDialog dialog(parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QLabel(html);
+    auto* text = new QTextEdit(&dialog);
     text->setObjectName(QStringLiteral("text"));
-    text->setTextFormat(Qt::RichText);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setAccessibleName(title);
+    text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    auto* scroll = new QScrollArea(&dialog);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(text);
-    layout->addWidget(scroll);
+    text->setTabChangesFocus(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false); // on the dialog's own face, as a label would be
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHtml(html);
+    layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -71,21 +74,24 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
         more(dialog, *buttons);
     layout->addWidget(buttons);
 
-    // A wrapped label does not tell a top-level layout its height, so the dialog is sized from it here.
+    // The text's height at its width sizes the dialog; a text area has no height of its own to tell.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(&dialog));
-    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+    const int scrollBar = text->verticalScrollBar()->sizeHint().width();
     const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
                                room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
-    const int height = text->heightForWidth(width);
+    QTextDocument* document = text->document();
+    document->setTextWidth(width);
+    const int height = int(std::ceil(document->size().height()));
     // The scroll bar is there from the start or not at all: one that came and went with the layout would
     // narrow the text, which would then be taller than it was measured.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedSize(width, height);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setFixedSize(width, height);
     if (const int over = dialog.sizeHint().height() - room.height(); over > 0) {
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        scroll->setFixedSize(width + scrollBar, height - over);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setFixedSize(width + scrollBar, height - over);
     }
+    text->setFocus(Qt::OtherFocusReason);
     placement::keepOnScreen(&dialog);
     dialog.exec();
 }
@@ -153,8 +159,7 @@ void showAbout(QWidget* parent) {
             QObject::connect(licence, &QPushButton::clicked, &dialog, [&dialog] { showLicence(&dialog); });
             QPushButton* qt = buttons.addButton(QStringLiteral("Über &Qt"), QDialogButtonBox::HelpRole);
             qt->setObjectName(QStringLiteral("UeberQt"));
-            QObject::connect(qt, &QPushButton::clicked, &dialog,
-                             [&dialog] { showAboutQt(&dialog); });
+            QObject::connect(qt, &QPushButton::clicked, &dialog, [&dialog] { showAboutQt(&dialog); });
         });
 }
 

@@ -1,7 +1,7 @@
 #include "PlayButton.h"
 
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 

@@ -54,15 +54,24 @@ QString gameOver(const trelvo::State& state, const std::array<QString, 2>& names
     return QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen.").arg(taker);
 }
 
+// What to do once a game is decided.
+const QString goOn = QStringLiteral("„Weiter“ legt eine neue Reihe.");
+
+QString score(const trelvo::State& state, const std::array<QString, 2>& scoreCaptions) {
+    return QStringLiteral("Stand: %1 %2, %3 %4.")
+        .arg(scoreCaptions[0], QString::number(state.firstLineWins), scoreCaptions[1],
+             QString::number(state.secondLineWins));
+}
+
 } // namespace
 
 QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names) {
     const trelvo::Narration& narration = state.narration;
     // The end of a game names who took the last stick; under another line-up of players it fits no more.
     if (narration.lastStick != LastStick::NotTaken && narration.lineUp != state.lineUp)
-        return {};
+        return narration.pressedAfterEnd ? QStringLiteral("Spiel vorbei. ") + goOn : QString();
     if (narration.lastStick != LastStick::NotTaken)
-        return gameOver(state, names) + QStringLiteral(" „Weiter“ legt eine neue Reihe.");
+        return gameOver(state, names) + u' ' + goOn;
     return ownMoves(narration.laidOut, narration.computerTook, Opening::AsAMove).join(u' ');
 }
 
@@ -70,17 +79,28 @@ QString announcementText(const trelvo::Outcome& outcome, const std::array<QStrin
                          const std::array<QString, 2>& scoreCaptions) {
     const trelvo::State& state = outcome.state;
     const trelvo::Happened& happened = outcome.happened;
-    // "Verloren" and "Gewonnen" end a game; the box has said which, this says who and the score.
+    // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
+    // do next.
     if (outcome.told && trelvo::endsTheGame(outcome.told->message))
-        return gameOver(state, names) + QStringLiteral(" Stand: %1 %2, %3 %4.")
-                                            .arg(scoreCaptions[0], QString::number(state.firstLineWins),
-                                                 scoreCaptions[1], QString::number(state.secondLineWins));
-    QStringList sentences = ownMoves(happened.laidOut, happened.computerTook, Opening::AsTheOpening);
+        return QStringList{gameOver(state, names), score(state, scoreCaptions), goOn}.join(u' ');
+    if (happened.pressedAfterEnd)
+        return QStringLiteral("Das Spiel ist vorbei. ") + goOn;
+    if (happened.begun)
+        return QStringLiteral("%1 auf dem Tisch.").arg(sticks(state.remaining));
+    QStringList sentences;
+    if (happened.scoresCleared)
+        sentences << QStringLiteral("Neues Spiel.") << score(state, scoreCaptions);
+    sentences << ownMoves(happened.laidOut, happened.computerTook, Opening::AsTheOpening);
     if (happened.stickTaken || happened.computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
-    if (state.mode == trelvo::Mode::TwoPlayers && (happened.laidOut > 0 || happened.handedOver))
+    const bool turnChanged = happened.laidOut > 0 || happened.handedOver || happened.computerTook > 0;
+    if (state.mode == trelvo::Mode::TwoPlayers && turnChanged)
         sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
     return sentences.join(u' ');
+}
+
+QString settingsText(int stickCount, const QString& mode) {
+    return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }
 
 namespace {

@@ -18,6 +18,9 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
                          const std::array<QString, 2>& scoreCaptions);
 
+// What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
+QString settingsText(int stickCount, const QString& mode);
+
 // The name a player's place carries until it is named: "Spieler 1", "Spieler 2".
 QString defaultName(trelvo::Player player);
 

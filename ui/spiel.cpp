@@ -110,6 +110,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     placement::keepOnScreen(this);
     redraw(game_.state());
     sticks_[0]->setFocus();
+    announcer_->tell(game_.begin()); // heard once the window is active and the focus has been told
 }
 
 void TForm1::attachDialogs(TE* settings, TFr* names) {
@@ -132,8 +133,6 @@ void TForm1::buildSurface() {
     table_->installEventFilter(this);
     surface_ = new Surface(table_);
     surface_->setObjectName(controls::window::surface);
-    // Where the focus goes when its control vanishes: named, so that a screen reader tells the place.
-    surface_->setAccessibleName(QStringLiteral("Spielfläche"));
     announcer_ = new Announcer(surface_, [this](const trelvo::Outcome& outcome) {
         return announcementText(outcome, players_.names, {scoreCaption(0), scoreCaption(1)});
     });
