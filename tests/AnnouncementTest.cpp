@@ -247,14 +247,19 @@ private slots:
         QVERIFY(activated(p));
         QTRY_VERIFY2(Listener::notifications({}) == QStringList{"15 Streichhölzer auf dem Tisch."},
                      qPrintable(Listener::heard()));
+        // The events that carry it, as the README lists them: the name set while hidden, then shown.
         const qsizetype shown = Listener::indexOf(QAccessible::ObjectShow, "announcer");
+        const qsizetype named = Listener::indexOf(QAccessible::NameChanged, "announcer");
+        QVERIFY(named >= 0 && named < shown);
+        QCOMPARE(Listener::events()[std::size_t(shown)].role, QAccessible::Notification);
         QVERIFY(Listener::indexOf(QAccessible::Focus, "Button1") < shown);
         p.Form1.activateWindow();
         QTest::qWait(50);
         QCOMPARE(Listener::notifications({}), QStringList{"15 Streichhölzer auf dem Tisch."});
     }
 
-    // The settings dialog tells its values as it opens, once, with the focus left on OK.
+    // The settings dialog's values are its accessible description, which a screen reader says with its
+    // name as it opens; the focus stays on OK, and the dialog sends nothing more to be said.
     void theSettingsAreToldAsTheDialogOpens_data() {
         QTest::addColumn<bool>("twoPlayers");
         QTest::newRow("against the computer") << false;
@@ -272,24 +277,24 @@ private slots:
                          QStringLiteral("Neue Reihe mit 18 Streichhölzern. Spieler 1 ist dran."));
         }
         Listener listener;
-        QStringList toldWhileOpen;
+        QString described;
         QWidget* focused = nullptr;
         whenModal(controls::settings::self, [&](QWidget* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QTRY_VERIFY(!Listener::notifications({}).isEmpty());
             QTest::qWait(20);
-            toldWhileOpen = Listener::notifications({});
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
+            QCOMPARE(iface->role(), QAccessible::Dialog);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Einstellungen"));
+            described = iface->text(QAccessible::Description);
             focused = QApplication::focusWidget();
             static_cast<QDialog*>(dialog)->reject();
         });
         p.action(controls::window::Einstellungn1)->trigger();
-        QVERIFY2(toldWhileOpen.size() == 1, qPrintable(Listener::heard()));
-        QCOMPARE(toldWhileOpen, QStringList{twoPlayers ? "Streichhölzer: 18. Spielart: SPIELER - SPIELER."
-                                                       : "Streichhölzer: 15. Spielart: COMPUTER - SPIELER."});
+        QCOMPARE(described, twoPlayers ? QStringLiteral("Streichhölzer: 18. Spielart: SPIELER - SPIELER.")
+                                       : QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER."));
         QCOMPARE(focused, p.E.findChild<QWidget*>(controls::settings::OK));
         QTest::qWait(20);
-        QVERIFY2(Listener::notifications({}) == toldWhileOpen,
-                 qPrintable(Listener::heard())); // cancelled: nothing more
+        QVERIFY2(Listener::notifications({}).isEmpty(), qPrintable(Listener::heard()));
     }
 
     // The focused stick taken with Space: the focus lands on the playing surface, which has no name to be

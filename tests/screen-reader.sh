@@ -171,15 +171,16 @@ key Escape
 chord alt o
 key e
 window Einstellungen
+hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
 hear 'OK push button\.'
-told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
 key Escape
 
 # Two players, named in the dialog that the settings' OK brings up.
 chord alt o
 key e
 window Einstellungen
-told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
+hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
+hear 'OK push button\.'
 move_to Tab 'COMPUTER - SPIELER\. selected radio button'
 key Up
 key Return

@@ -632,6 +632,10 @@ void spielTest::theEndOfAGameIsTold() {
     // A change of mode makes the sentence no longer fit; it goes.
     p.confirmSettings(std::nullopt, twoPlayers ? trelvo::Mode::Computer : trelvo::Mode::TwoPlayers);
     QCOMPARE(line->text(), QString());
+    // A turn closed on the decided game still tells how to go on.
+    p.click(twoPlayers ? "Button16" : "SP1");
+    QCOMPARE(line->text(), QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
+    QVERIFY(p.boxes.seen.size() <= 1); // the box that ended the game, and nothing more
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "ControlNames.h"
 #include "Look.h"
-#include "Notice.h"
 #include "Placement.h"
 #include "StickCountBox.h"
 #include "Wording.h"
@@ -56,9 +55,6 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(160, 143, 73, 26);
     connect(Button1, &QPushButton::clicked, this, &TE::Button1Click);
 
-    notice_ = new DialogNotice(this);
-    notice_->setObjectName(QStringLiteral("notice"));
-
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
@@ -70,12 +66,13 @@ void TE::load(const SettingsChoice& settings) {
     (settings.mode == trelvo::Mode::TwoPlayers ? SPGSP : COGSP)->setChecked(true);
 }
 
-// Every showing starts with the focus on the first control in tab order, which is OK, as designed; the
-// values two and three Tabs away are told to a screen reader once the dialog is heard.
+// Every showing starts with the focus on the first control in tab order, which is OK, as designed. The
+// values two and three Tabs away are the dialog's accessible description, which a screen reader says with
+// the dialog's name as it opens, before the focus.
 void TE::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        setAccessibleDescription(settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()));
         OK->setFocus(Qt::ActiveWindowFocusReason);
-        notice_->tell(settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()));
     }
     QDialog::showEvent(event);
 }

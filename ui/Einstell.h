@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class DialogNotice;
 class QPushButton;
 class QRadioButton;
 class StickCountBox;
@@ -37,5 +36,4 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
-    DialogNotice* notice_ = nullptr; // the values, told to a screen reader as the dialog opens
 };

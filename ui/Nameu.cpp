@@ -56,16 +56,10 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
     setTabOrder(Edit2, Button1);
 }
 
-// Every showing starts in the first name's field, whichever field was used last, with the name selected
-// whole, so that typing replaces it. The selection runs from the end back to the start: a screen reader
-// reads the line at the text cursor, and the toolkit gives the line at the end of a text one character
-// short.
+// Every showing starts in the first name's field, whichever field was used last.
 void TFr::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         Edit1->setFocus(Qt::ActiveWindowFocusReason);
-        for (QLineEdit* edit : {Edit1, Edit2})
-            edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
-    }
     QDialog::showEvent(event);
 }
 

@@ -69,12 +69,3 @@ bool Notice::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void DialogNotice::tell(const QString& text) {
-    text_ = text;
-    tellWhenHeard();
-}
-
-QString DialogNotice::takeText() {
-    return std::exchange(text_, QString());
-}

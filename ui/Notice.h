@@ -29,19 +29,3 @@ private:
 
     bool pending_ = false;
 };
-
-// A notice of a dialog: one text at a time, told as the dialog is heard.
-class DialogNotice : public Notice {
-    Q_OBJECT
-
-public:
-    using Notice::Notice;
-
-    void tell(const QString& text);
-
-protected:
-    QString takeText() override;
-
-private:
-    QString text_;
-};
