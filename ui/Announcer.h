@@ -25,6 +25,7 @@ public:
 
 protected:
     QString takeText() override;
+    void forget() override { waiting_.reset(); }
 
 private:
     Wording wording_;

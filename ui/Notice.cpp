@@ -64,8 +64,8 @@ bool Notice::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &Notice::deliver);
     if (watched == window() && event->type() == QEvent::Hide && !event->spontaneous()) {
         hide();
-        if (std::exchange(pending_, false))
-            (void)takeText();
+        pending_ = false;
+        forget();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -19,6 +19,8 @@ public:
 protected:
     // What is still to be told, worded now and then forgotten; empty where nothing is.
     virtual QString takeText() = 0;
+    // Forgets what is still to be told, unworded: the window closes, and may be going.
+    virtual void forget() = 0;
     // Tells what takeText gives, now if the window can be heard, else once it is active again.
     void tellWhenHeard();
 
