@@ -100,6 +100,11 @@ private slots:
                      QStringLiteral("a line %1 wide in a room of %2").arg(shown.widestLine).arg(shown.room)));
         QVERIFY2(shown.reachableHeight >= shown.laidOutHeight, "every line can be scrolled to");
         QVERIFY2(shown.scrollBarShown || shown.viewportHeight >= shown.laidOutHeight, "every line in view");
+        QVERIFY2(
+            !shown.scrollBarShown || shown.laidOutHeight > shown.viewportHeight,
+            qPrintable(QStringLiteral("a scroll bar only where the text is taller than its area: %1 in %2")
+                           .arg(shown.laidOutHeight)
+                           .arg(shown.viewportHeight)));
         QVERIFY2(!shown.scrollBarShown || shown.frame.height() >= shown.screen.height() - 4,
                  "a scroll bar only where the screen is too low for the whole text");
     }

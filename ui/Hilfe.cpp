@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -80,9 +81,11 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     const int scrollBar = text->verticalScrollBar()->sizeHint().width();
     const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
                                room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
-    QTextDocument* document = text->document();
-    document->setTextWidth(width);
-    const int height = int(std::ceil(document->size().height()));
+    // Measured on a copy: the text area lays its own document out at the width it has now, before it is
+    // sized.
+    const std::unique_ptr<QTextDocument> measured(text->document()->clone());
+    measured->setTextWidth(width);
+    const int height = int(std::ceil(measured->size().height()));
     // The scroll bar is there from the start or not at all: one that came and went with the layout would
     // narrow the text, which would then be taller than it was measured.
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
