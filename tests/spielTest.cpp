@@ -718,6 +718,14 @@ void spielTest::theTableGrowsWithTheWindow() {
     }
     expectScaled(layoutOf(surface), designed, factor, p);
     QVERIFY(table->rect().contains(surface->geometry()));
+    // Every text whole at its size: the top line, and the narration's two lines within the surface.
+    for (const char* name : {"INFO", "Label4", "KON1", "GC", "KON2", "GA"}) {
+        auto* label = p.in<QLabel>(name);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+    }
+    auto* narration = p.in<QLabel>("narration");
+    QVERIFY(narration->height() >= 2 * narration->fontMetrics().height());
+    QVERIFY(narration->geometry().bottom() < surface->height());
     QVERIFY((surface->geometry().center() - table->rect().center()).manhattanLength() <= 2);
     QVERIFY(p.Form1.rect().contains(p.stick(20)->mapTo(&p.Form1, p.stick(20)->rect().bottomLeft())));
 

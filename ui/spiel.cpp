@@ -327,6 +327,11 @@ void TForm1::fitSurface() {
     if (scale_.apply(scale_.fitting(table_->size()))) {
         surface_->setScale(scale_.factor());
         GroupBox1->setScale(scale_.factor());
+        // A font of whole pixels is a little larger or smaller than the factor: the texts take the room
+        // they need, the narration its two lines.
+        Label4->adjustSize();
+        narration_->resize(narration_->width(),
+                           std::max(narration_->height(), 2 * narration_->fontMetrics().height()));
         layOutTexts(game_.state());
         setPlayerButton(SP1, players_.names[0]);
         setPlayerButton(SP2, players_.names[1]);
