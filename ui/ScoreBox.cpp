@@ -1,10 +1,9 @@
 #include "ScoreBox.h"
 
 #include "Look.h"
+#include "SurfaceScale.h"
 
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 
@@ -21,7 +20,7 @@ void ScoreBox::setScale(qreal factor) {
 }
 
 int ScoreBox::scaled(int length) const {
-    return int(std::lround(length * factor_));
+    return scaledLength(length, factor_);
 }
 
 QRect ScoreBox::titleRect() const {

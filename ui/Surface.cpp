@@ -1,8 +1,10 @@
 #include "Surface.h"
 
+#include "SurfaceScale.h"
+
 #include <QPainter>
 
-#include <cmath>
+#include <algorithm>
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {}
 
@@ -16,7 +18,7 @@ void Surface::setScale(qreal factor) {
 void Surface::paintEvent(QPaintEvent*) {
     if (!hasFocus())
         return;
-    const int width = std::max(2, int(std::lround(2 * factor_)));
+    const int width = std::max(2, scaledLength(2, factor_));
     QPainter p(this);
     QPen pen(Qt::white, width, Qt::DashLine);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -23,8 +23,12 @@ qreal SurfaceScale::fitting(QSize room) const {
                                        qreal(room.height()) / designedSize_.height()));
 }
 
+int scaledLength(int length, qreal factor) {
+    return int(std::lround(length * factor));
+}
+
 int SurfaceScale::scaled(int length) const {
-    return int(std::lround(length * factor_));
+    return scaledLength(length, factor_);
 }
 
 // Each edge is scaled, not the size, so that neighbours that touch at the designed size touch at any.

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// A designed length drawn larger by `factor`, in whole pixels: the one rounding the surface and the
+// controls that draw themselves use.
+int scaledLength(int length, qreal factor);
+
 // The playing surface drawn larger by one factor: every control at its designed geometry times the
 // factor, and every font the surface shows at its designed pixel size times the factor. The designed
 // geometries and fonts are read once, from the surface as built, at factor 1; the surface keeps real

@@ -344,8 +344,7 @@ void TForm1::fitSurface() {
 // otherwise it stays as it is. A maximised window is restored to that size.
 void TForm1::zoomTo(qreal factor) {
     const QSize designed = scale_.designedSize();
-    const QSize table(int(std::lround(designed.width() * factor)),
-                      int(std::lround(designed.height() * factor)));
+    const QSize table(scaledLength(designed.width(), factor), scaledLength(designed.height(), factor));
     const QSize window = table + (size() - table_->size()); // with the menu bar
     const QSize room = screen()->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
     if (window.width() > room.width() || window.height() > room.height())
