@@ -41,6 +41,21 @@ Shown measure(QWidget* dialog) {
     return s;
 }
 
+// Opens the help dialog named `dialog` as a player does, from the help menu, the licence and the toolkit's
+// about text through the about box, and calls `action` with it once it is up.
+void openHelpDialog(Program& p, const QString& dialog, std::function<void(QWidget*)> action,
+                    std::shared_ptr<bool> answered) {
+    if (dialog == "Lizenz" || dialog == "UeberQtText")
+        whenModal("UeberTrelvo", [=](QWidget* about) {
+            whenModal(dialog, action, answered);
+            about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
+            static_cast<QDialog*>(about)->reject();
+        });
+    else
+        whenModal(dialog, action, answered);
+    p.action(dialog == "Spielregeln" ? "Spielregeln1" : "UeberTrelvo1")->trigger();
+}
+
 } // namespace
 
 class HilfeTest : public QObject {
@@ -54,20 +69,14 @@ private slots:
     }
 
     void eachTextIsShownWhole_data() {
-        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("rules") << "Spielregeln1"
-                               << "Spielregeln";
-        QTest::newRow("about") << "UeberTrelvo1"
-                               << "UeberTrelvo";
-        QTest::newRow("licence") << "UeberTrelvo1"
-                                 << "Lizenz";
-        QTest::newRow("the toolkit's about text") << "UeberTrelvo1"
-                                                  << "UeberQtText";
+        QTest::newRow("rules") << "Spielregeln";
+        QTest::newRow("about") << "UeberTrelvo";
+        QTest::newRow("licence") << "Lizenz";
+        QTest::newRow("the toolkit's about text") << "UeberQtText";
     }
 
     void eachTextIsShownWhole() {
-        QFETCH(QString, item);
         QFETCH(QString, dialog);
         Program p;
         p.boxes.answering = false;
@@ -78,15 +87,7 @@ private slots:
             shown = measure(modal);
             static_cast<QDialog*>(modal)->reject();
         };
-        if (dialog == "Lizenz" || dialog == "UeberQtText")
-            whenModal("UeberTrelvo", [&](QWidget* about) {
-                whenModal(dialog, measureAndClose, answered);
-                about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
-                static_cast<QDialog*>(about)->reject();
-            });
-        else
-            whenModal(dialog, measureAndClose, answered);
-        p.action(item.toLatin1())->trigger();
+        openHelpDialog(p, dialog, measureAndClose, answered);
         QVERIFY(*answered);
         QVERIFY2(shown.screen.contains(shown.frame),
                  qPrintable(QStringLiteral("the dialog (%1, %2, %3 x %4) lies on the screen")
@@ -168,20 +169,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
         typeKey(Qt::Key(closingKey));
         closed = !shown || !shown->isVisible();
     };
-    if (dialog == "Spielregeln") {
-        whenModal(dialog, readIt, answered);
-        p.action("Spielregeln1")->trigger();
-    } else if (dialog == "UeberTrelvo") {
-        whenModal(dialog, readIt, answered);
-        p.action("UeberTrelvo1")->trigger();
-    } else {
-        whenModal("UeberTrelvo", [&](QWidget* about) {
-            whenModal(dialog, readIt, answered);
-            about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
-            static_cast<QDialog*>(about)->reject();
-        });
-        p.action("UeberTrelvo1")->trigger();
-    }
+    openHelpDialog(p, dialog, readIt, answered);
     QVERIFY(*answered);
     QVERIFY(closed);
 }

@@ -3,6 +3,7 @@
 // under Xvfb with openbox.
 
 #include "LoadedLibraries.h"
+#include "Pixels.h"
 #include "ProgramFixture.h"
 
 #include <QProcess>
@@ -46,41 +47,24 @@ bool clickAt(const QWidget* target, int times = 1, int apart = 100, std::optiona
     return done;
 }
 
-// The size of an X window without its frame, as the X server has it.
-QSize serverSize(WId window) {
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    if (!xwininfo.waitForFinished(5000))
-        return {};
-    const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
-    auto number = [&info](const char* label) {
-        const qsizetype at = info.indexOf(QLatin1String(label));
-        return at < 0 ? 0 : info.mid(at + qsizetype(qstrlen(label))).section(u'\n', 0, 0).trimmed().toInt();
-    };
-    return {number("Width:"), number("Height:")};
-}
-
 // The colours along the edge of `surface`, four designed pixels deep, as the X server shows them.
-QSet<QRgb> edgeColours(const QWidget* surface, qreal factor) {
+QSet<QRgb> surfaceEdgeColours(const QWidget* surface, qreal factor) {
     const QPoint origin = surface->mapTo(surface->window(), QPoint());
     const QImage shot = surface->screen()
                             ->grabWindow(surface->window()->winId(), origin.x(), origin.y(), surface->width(),
                                          surface->height())
                             .toImage();
-    const int band = int(std::lround(4 * factor * shot.devicePixelRatio()));
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (x < band || y < band || x >= shot.width() - band || y >= shot.height() - band)
-                colours.insert(shot.pixel(x, y) & 0xffffff);
-    return colours;
+    return edgeColours(shot, int(std::lround(4 * factor * shot.devicePixelRatio())));
 }
 
-// The place and size of an X window with its frame, as the X server has it.
-QRect framedGeometry(WId window) {
+// The place and size of an X window, with its frame or without, as the X server has it.
+enum class Frame { With, Without };
+QRect serverGeometry(WId window, Frame frame) {
+    QStringList arguments{QStringLiteral("-id"), QString::number(window)};
+    if (frame == Frame::With)
+        arguments.prepend(QStringLiteral("-frame"));
     QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"),
-                   {QStringLiteral("-frame"), QStringLiteral("-id"), QString::number(window)});
+    xwininfo.start(QStringLiteral("xwininfo"), arguments);
     if (!xwininfo.waitForFinished(5000))
         return {};
     const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
@@ -174,7 +158,7 @@ private slots:
         p.Form1.showMaximized();
         QTRY_VERIFY(p.Form1.isMaximized() && table->width() > designed.width() * 2);
         QTest::qWait(200); // the window manager settles the frame
-        const QSize server = serverSize(p.Form1.winId());
+        const QSize server = serverGeometry(p.Form1.winId(), Frame::Without).size();
         QCOMPARE(server, p.Form1.size() * p.Form1.devicePixelRatio());
         const qreal factor =
             std::min(qreal(table->width()) / designed.width(), qreal(table->height()) / designed.height());
@@ -207,7 +191,8 @@ private slots:
         QTRY_COMPARE(table->size(), larger);
         QVERIFY(tapKey("ctrl+0"));
         QTRY_COMPARE(table->size(), designed);
-        QTRY_COMPARE(serverSize(p.Form1.winId()), p.Form1.size() * p.Form1.devicePixelRatio());
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).size(),
+                     p.Form1.size() * p.Form1.devicePixelRatio());
     }
 
     // A triple-click on Computer, 60 ms from click to click, closes one turn: the computer answers once,
@@ -231,15 +216,15 @@ private slots:
         QVERIFY(activated(p));
         QWidget* surface = p.in(controls::window::surface);
         const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
-        QTRY_COMPARE(edgeColours(surface, 1), QSet<QRgb>{blue});
+        QTRY_COMPARE(surfaceEdgeColours(surface, 1), QSet<QRgb>{blue});
         QCOMPARE(QApplication::focusWidget(), p.stick(1));
         QVERIFY(tapKey("space"));
         QTRY_VERIFY(p.stick(1)->isHidden());
         QCOMPARE(QApplication::focusWidget(), surface);
-        QTRY_VERIFY(edgeColours(surface, 1).contains(QColor(Qt::white).rgb() & 0xffffff));
+        QTRY_VERIFY(surfaceEdgeColours(surface, 1).contains(QColor(Qt::white).rgb() & 0xffffff));
         QVERIFY(tapKey("Tab"));
         QTRY_COMPARE(QApplication::focusWidget(), p.stick(2));
-        QTRY_COMPARE(edgeColours(surface, 1), QSet<QRgb>{blue});
+        QTRY_COMPARE(surfaceEdgeColours(surface, 1), QSet<QRgb>{blue});
     }
 
     // Every message box stands in the middle of the screen, frame and all, the first one of a run too.
@@ -256,7 +241,7 @@ private slots:
                 QRect settled, last;
                 for (int i = 0; i < 40 && (settled.isNull() || settled != last); ++i) {
                     QTest::qWait(50);
-                    last = std::exchange(settled, framedGeometry(modal->winId()));
+                    last = std::exchange(settled, serverGeometry(modal->winId(), Frame::With));
                 }
                 offsets << settled.marginsAdded(modal->windowHandle()->frameMargins()).center() -
                                modal->screen()->availableGeometry().center();

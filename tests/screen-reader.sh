@@ -83,6 +83,14 @@ box() {
     window Trelvo
     key Return
 }
+# Opens the settings through the menu and hears them said with their values, the focus on OK.
+open_settings() {
+    chord alt o
+    key e
+    window Einstellungen
+    hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
+    hear 'OK push button\.'
+}
 # Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
 # with the one before it) match $2.
 move_to() {
@@ -168,19 +176,11 @@ hear 'Wer am Zug ist, nimmt .*'
 key Escape
 
 # The settings say their values as they open, with the focus on OK.
-chord alt o
-key e
-window Einstellungen
-hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
-hear 'OK push button\.'
+open_settings
 key Escape
 
 # Two players, named in the dialog that the settings' OK brings up.
-chord alt o
-key e
-window Einstellungen
-hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
-hear 'OK push button\.'
+open_settings
 move_to Tab 'COMPUTER - SPIELER\. selected radio button'
 key Up
 key Return

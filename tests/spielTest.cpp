@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "ProgramFixture.h"
 #include "ScoreBox.h"
 #include "Version.h"
@@ -817,18 +818,11 @@ void spielTest::theFocusOnTheSurfaceShows() {
         QSize(int(std::lround(designed.width() * factor)), int(std::lround(designed.height() * factor))));
     QTRY_VERIFY(near(surface->width(), designed.width() * factor));
     // The colours of the band along the surface's edge, as deep as the mark is at this factor.
-    const auto edgeColours = [&] {
-        const QImage shot = surface->grab().toImage();
-        const int band = int(std::lround(4 * factor));
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if (x < band || y < band || x >= shot.width() - band || y >= shot.height() - band)
-                    colours.insert(shot.pixel(x, y) & 0xffffff);
-        return colours;
+    const auto surfaceEdgeColours = [&] {
+        return edgeColours(surface->grab().toImage(), int(std::lround(4 * factor)));
     };
     const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
-    QCOMPARE(edgeColours(), QSet<QRgb>{blue});
+    QCOMPARE(surfaceEdgeColours(), QSet<QRgb>{blue});
 
     p.stick(1)->setFocus();
     typeKey(Qt::Key_Space); // stick 1 goes; the focus rests on the surface
@@ -840,7 +834,7 @@ void spielTest::theFocusOnTheSurfaceShows() {
         };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
-    const QSet<QRgb> marked = edgeColours();
+    const QSet<QRgb> marked = surfaceEdgeColours();
     qreal best = 0;
     for (QRgb colour : marked)
         best = std::max(best, (luminance(QColor(colour)) + 0.05) / (luminance(QColor(blue)) + 0.05));
@@ -848,7 +842,7 @@ void spielTest::theFocusOnTheSurfaceShows() {
 
     typeKey(Qt::Key_Tab); // on to stick 2: the mark goes
     QCOMPARE(QApplication::focusWidget(), p.stick(2));
-    QCOMPARE(edgeColours(), QSet<QRgb>{blue});
+    QCOMPARE(surfaceEdgeColours(), QSet<QRgb>{blue});
 }
 
 QTEST_MAIN(spielTest)
