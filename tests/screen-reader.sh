@@ -4,6 +4,13 @@
 # Runs under tests/x11.sh, which gives it an X server and a window manager. Argument: the game's binary.
 # With TRELVO_SPOKEN set to a file name, everything Orca said is written there.
 set -euo pipefail
+# Orca starts only where no other Orca of the same user runs, and its --replace kills every other one: on
+# a desktop, the user's own screen reader. In a process namespace of its own, this Orca sees only the
+# script's processes, and all of them end with the script. Where no namespace can be had, it runs as it is.
+namespaced=(unshare --map-root-user --pid --fork --mount-proc)
+if [ -z "${TRELVO_OWN_PROCESSES:-}" ] && "${namespaced[@]}" true 2>/dev/null; then
+    TRELVO_OWN_PROCESSES=1 exec "${namespaced[@]}" "$0" "$@"
+fi
 game=$1
 work=$(mktemp -d)
 log=$work/orca.log
@@ -111,11 +118,15 @@ eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 export HOME=$work XDG_RUNTIME_DIR=$work
-script -qfec "orca --replace --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+script -qfec "orca --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 pids+=($!)
 deadline=$((SECONDS + 30))
 until grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "Orca did not start"
+    if ((SECONDS >= deadline)); then
+        pgrep -u "$(id -u)" -x orca >/dev/null &&
+            fail "Orca did not start: another Orca of this user runs, and no process namespace could be had"
+        fail "Orca did not start"
+    fi
     sleep 0.1
 done
 
