@@ -3,6 +3,9 @@
 # stops the compositor afterwards.
 set -euo pipefail
 test_binary=$1
+# A Wayland client only, with no session bus: what the caller's desktop has (an X display, perhaps one
+# gone, the user's session and accessibility buses) reaches neither the test nor its leak check.
+unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime

@@ -5,6 +5,10 @@
 set -euo pipefail
 test_binary=$1
 shift
+# Not the caller's session or accessibility bus: on a desktop the windows under test would be told to the
+# user's own screen reader. The toolkit starts a session bus for the X server here, as on a machine
+# without a desktop.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 log=$(mktemp)
 exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$log")
 xvfb=$!
