@@ -27,6 +27,13 @@ private slots:
             << QStringList{"--help-all"} << 1 << ""
             << QStringList{"trelvo: Unbekannte Option „help-all“. Mehr mit „trelvo --help“."}
             << QStringList{};
+        // Every start is under LANG=C, which is not UTF-8; these under locales that override it.
+        QTest::newRow("--help, LC_ALL=POSIX") << QStringList{"--help"} << 0 << "Aufruf: trelvo [Optionen]\n"
+                                              << QStringList{} << QStringList{"LC_ALL=POSIX"};
+        QTest::newRow("unknown option, a Latin-1 locale")
+            << QStringList{"-x"} << 1 << ""
+            << QStringList{"trelvo: Unbekannte Option „x“. Mehr mit „trelvo --help“."}
+            << QStringList{"LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE=de_DE"};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QStringList{}
                                    << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QStringList{} << QStringList{};

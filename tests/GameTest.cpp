@@ -2,6 +2,7 @@
 
 #include "Row.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "Version.h"
 
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -241,11 +242,25 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
     p.action("UeberTrelvo1")->trigger();
     QVERIFY(licence.contains("Permission is hereby granted"));
     QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
-    // In the toolkit's own words, translated by its own catalogue where it has them.
     QVERIFY(qtText.contains(QLatin1String(qVersion())));
     QVERIFY(qtText.contains("GNU (L)GPL"));
     QCOMPARE(qtTitle, QStringLiteral("Über Qt"));
     QVERIFY2(qtText.contains("Dieses Programm verwendet Qt Version"), qPrintable(qtText));
+    // In the words of the toolkit the test runs on, as its own box has them: its releases word the text
+    // differently, and a release whose words the program lacks fails here.
+    QString toolkitsTitle, toolkitsText;
+    whenModal(QString(), [&](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        QVERIFY(box);
+        toolkitsTitle = box->windowTitle();
+        QTextDocument text;
+        text.setHtml(box->text() + box->informativeText());
+        toolkitsText = text.toPlainText();
+        box->reject();
+    });
+    QMessageBox::aboutQt(nullptr);
+    QCOMPARE(qtTitle, toolkitsTitle);
+    QCOMPARE(qtText, toolkitsText);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

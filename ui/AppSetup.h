@@ -4,6 +4,15 @@
 
 class QTranslator;
 
+// Text in and out of the program is UTF-8 whatever the locale, as the toolkit converts it: under a
+// locale whose character type is another (C, POSIX, a Latin-1 locale) the toolkit switches that one
+// category to UTF-8 when its application object is made, and from Qt 6.8 it says so in four English lines
+// on standard error, before anything the program says. Made first, before any application object, the
+// same choice is the program's own and quiet: the character type of the chosen locale in UTF-8, else
+// C.UTF-8, put in the environment the toolkit reads; every other category stays as chosen. Where the
+// system has no UTF-8 locale at all, nothing is changed and the toolkit says so as it does.
+void useUtf8CharacterType();
+
 // The name and version that the program's texts and the command line use; needs no window system.
 void setUpApplicationTexts();
 

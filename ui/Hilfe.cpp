@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <cmath>
@@ -107,31 +108,58 @@ QString asParagraphs(const QString& plain) {
     return html;
 }
 
-// The toolkit's about text, in the toolkit's own words and translation, shown as the program's other texts
-// are: its own message box has a fixed layout that a large font runs off a small screen.
+// The toolkit's about text, which its releases word differently: in the words of the release the
+// program runs on, where the program knows them (Qt 6.4 of Debian 12 and Qt 6.8 of Debian 13), translated
+// by that release's own catalogue; null on another release. The test of the help texts holds it against
+// the toolkit's own box.
+QString toolkitAboutText() {
+    const QString caption = QMessageBox::tr("<h3>About Qt</h3><p>This program uses Qt version %1.</p>")
+                                .arg(QLatin1String(qVersion()));
+    constexpr const char* common =
+        "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
+        "<p>Qt provides single-source portability across all major desktop operating systems. It is also "
+        "available for embedded Linux and other embedded and mobile operating systems.</p>"
+        "<p>Qt is available under multiple licensing options designed to accommodate the needs of our "
+        "various users.</p>"
+        "<p>Qt licensed under our commercial license agreement is appropriate for development of "
+        "proprietary/commercial software where you do not want to share any source code with third "
+        "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
+        "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
+        "provided you can comply with the terms and conditions of the respective licenses.</p>";
+    const QString licensing = QStringLiteral("qt.io/licensing"), site = QStringLiteral("qt.io");
+    const QVersionNumber release = QVersionNumber::fromString(QLatin1String(qVersion())).normalized();
+    if (release.majorVersion() == 6 && release.minorVersion() == 4) {
+        const QString source =
+            QLatin1String(common) +
+            QLatin1String("<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
+                          "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
+                          "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+                          "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
+                          "href=\"http://%3/\">%3</a> for more information.</p>");
+        return caption + QMessageBox::tr(source.toUtf8()).arg(QStringLiteral("2022"), licensing, site);
+    }
+    if (release.majorVersion() == 6 && release.minorVersion() == 8) {
+        const QString source =
+            QLatin1String(common) +
+            QLatin1String("<p>Please see <a href=\"https://%2/\">%2</a> for an overview of Qt licensing.</p>"
+                          "<p>Copyright (C) The Qt Company Ltd. and other contributors.</p>"
+                          "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+                          "<p>Qt is The Qt Company Ltd. product developed as an open source project. See <a "
+                          "href=\"https://%3/\">%3</a> for more information.</p>");
+        return caption + QMessageBox::tr(source.toUtf8()).arg(licensing, site);
+    }
+    return {};
+}
+
+// The toolkit's about text, shown as the program's other texts are: the toolkit's own box has a fixed
+// layout that a large font runs off a small screen. On a release whose words the program does not know,
+// the toolkit's own box.
 void showAboutQt(QWidget* parent) {
-    const QString title = QMessageBox::tr("<h3>About Qt</h3><p>This program uses Qt version %1.</p>")
-                              .arg(QLatin1String(qVersion()));
-    // The year is the one the toolkit's own box names in the release this program is built with.
-    const QString body =
-        QMessageBox::tr(
-            "<p>Qt is a C++ toolkit for cross-platform application development.</p>"
-            "<p>Qt provides single-source portability across all major desktop operating systems. It is also "
-            "available for embedded Linux and other embedded and mobile operating systems.</p>"
-            "<p>Qt is available under multiple licensing options designed to accommodate the needs of our "
-            "various users.</p>"
-            "<p>Qt licensed under our commercial license agreement is appropriate for development of "
-            "proprietary/commercial software where you do not want to share any source code with third "
-            "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
-            "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
-            "provided you can comply with the terms and conditions of the respective licenses.</p>"
-            "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
-            "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
-            "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
-            "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
-            "href=\"http://%3/\">%3</a> for more information.</p>")
-            .arg(QStringLiteral("2022"), QStringLiteral("qt.io/licensing"), QStringLiteral("qt.io"));
-    showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), title + body);
+    const QString text = toolkitAboutText();
+    if (text.isNull())
+        QMessageBox::aboutQt(parent);
+    else
+        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text);
 }
 
 void showLicence(QWidget* parent) {

@@ -50,6 +50,7 @@ int readArguments(int argc, char* argv[], QTranslator& german, CommandLine& comm
 } // namespace
 
 int main(int argc, char* argv[]) {
+    useUtf8CharacterType();
     QTranslator german;
     if (const QString missing = loadToolkitTranslation(german); !missing.isEmpty())
         print(stderr, missing);
