@@ -277,24 +277,30 @@ private slots:
                          QStringLiteral("Neue Reihe mit 18 Streichhölzern. Spieler 1 ist dran."));
         }
         Listener listener;
-        QString described;
         QWidget* focused = nullptr;
+        QStringList toldOpen;
         whenModal(controls::settings::self, [&](QWidget* dialog) {
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QTest::qWait(20);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog);
             QCOMPARE(iface->role(), QAccessible::Dialog);
             QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Einstellungen"));
-            described = iface->text(QAccessible::Description);
+            QCOMPARE(iface->text(QAccessible::Description), QString());
+            QTRY_VERIFY(!Listener::notifications(controls::settings::values).isEmpty());
+            toldOpen = Listener::notifications({});
             focused = QApplication::focusWidget();
+            // Told after the focus came to OK, which a screen reader says first.
+            QVERIFY(Listener::indexOf(QAccessible::Focus, controls::settings::OK) <
+                    Listener::indexOf(QAccessible::ObjectShow, controls::settings::values));
             static_cast<QDialog*>(dialog)->reject();
         });
         p.action(controls::window::Einstellungn1)->trigger();
-        QCOMPARE(described, twoPlayers ? QStringLiteral("Streichhölzer: 18. Spielart: SPIELER - SPIELER.")
-                                       : QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER."));
+        QCOMPARE(toldOpen,
+                 QStringList{twoPlayers
+                                 ? QStringLiteral("Streichhölzer: 18. Spielart: SPIELER - SPIELER.")
+                                 : QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER.")});
         QCOMPARE(focused, p.E.findChild<QWidget*>(controls::settings::OK));
         QTest::qWait(20);
-        QVERIFY2(Listener::notifications({}).isEmpty(), qPrintable(Listener::heard()));
+        QCOMPARE(Listener::notifications({}), toldOpen); // once, and nothing of the main window's
     }
 
     // The focused stick taken with Space: the focus lands on the playing surface, which has no name to be

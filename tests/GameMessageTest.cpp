@@ -3,6 +3,7 @@
 
 #include "ProgramFixture.h"
 
+#include <QAccessible>
 #include <QScreen>
 
 class GameMessageTest : public QObject {
@@ -26,6 +27,13 @@ void GameMessageTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
             QVERIFY(box);
             caption = box->windowTitle();
             text = box->text();
+            // To a screen reader: an alert whose own text is the message, read from there by Orca 43 and
+            // 48 alike, and no description that Orca 43 would say again.
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(told->role(), QAccessible::AlertMessage);
+            QVERIFY(told->textInterface());
+            QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()), box->text());
+            QCOMPARE(told->text(QAccessible::Description), QString());
             mainBlocked = QApplication::activeModalWidget() == box && box->isModal();
             QTest::keyClick(box, Qt::Key_Return);
         },

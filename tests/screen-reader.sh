@@ -3,7 +3,7 @@
 # through the X server (xdotool), and what Orca says is read from its debug log, waited on line by line.
 # Runs under tests/x11.sh, which gives it an X server and a window manager. Argument: the game's binary.
 # With TRELVO_SPOKEN set to a file name, everything Orca said is written there.
-set -euo pipefail
+source "$(dirname "$0")/../tools/common.sh"
 # Orca starts only where no other Orca of the same user runs, and its --replace kills every other one: on
 # a desktop, the user's own screen reader. In a process namespace of its own, this Orca sees only the
 # script's processes, and all of them end with the script. Where no namespace can be had, it runs as it is.
@@ -28,14 +28,23 @@ trap finish EXIT
 
 # What Orca has said so far, an utterance a line; an utterance of several lines goes on in the log's next
 # lines, up to the voice that ends it. The log comes through a terminal, with a carriage return a line.
+# Orca 43 says a notification's role and text as one utterance, Orca 48 as two: here they are one line.
 spoken() {
     awk '
         { sub(/\r$/, "") }
         /SPEECH OUTPUT: \047/ { text = $0; sub(/^.*SPEECH OUTPUT: \047/, "", text); open = 1 }
         open && !/SPEECH OUTPUT: \047/ { line = $0; sub(/^ +/, "", line); text = text " " line }
-        open && /\047 *\{.established.: / { sub(/\047 *\{.*$/, "", text); print text; open = 0 }
+        open && /\047 *\{.established.: / {
+            sub(/\047 *\{.*$/, "", text)
+            open = 0
+            if (text == "notification") { role = text " "; next }
+            print role text
+            role = ""
+        }
     ' "$log" 2>/dev/null
 }
+# A push button's role, as Orca 43 says it and as Orca 48 does.
+button='(push )?button'
 heard=0      # utterances already matched
 announced=() # the notifications expected, in order
 fail() {
@@ -85,18 +94,19 @@ window() {
 # Hears the game's box with the message $1 read out, and answers it with Enter.
 box() {
     hear 'alert Trelvo\.'
-    hear "$1\\."
-    hear 'OK push button\.'
+    hear "$1\\.?"
+    hear "OK $button\."
     window Trelvo
     key Return
 }
-# Opens the settings through the menu and hears them said with their values, the focus on OK.
+# Opens the settings through the menu and hears them open with the focus on OK, then their values.
 open_settings() {
     chord alt o
     key e
     window Einstellungen
-    hear 'Einstellungen dialog\.? Streichhölzer: 15\. Spielart: COMPUTER - SPIELER\.'
-    hear 'OK push button\.'
+    hear 'Einstellungen dialog\.?'
+    hear "OK $button\."
+    told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
 }
 # Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
 # with the one before it) match $2.
@@ -104,7 +114,7 @@ move_to() {
     local lines
     for _ in $(seq 30); do
         key "$1"
-        hear '.*(push button|radio button|spin button|text)\.?'
+        hear ".*\\b($button|radio button|spin button|text)\\b.*"
         lines=$(spoken | sed -n "$((heard - 1)),${heard}p" | tr '\n' ' ')
         if printf '%s\n' "$lines" | grep -qE -- "$2"; then return 0; fi
     done
@@ -118,15 +128,32 @@ eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 export HOME=$work XDG_RUNTIME_DIR=$work
-script -qfec "orca --disable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
-pids+=($!)
+# Speech on, so that Orca makes every utterance (Orca 48 makes none of the messages it would only speak
+# when speech is off), and no speech server, so that each is logged and none is synthesized.
+mkdir -p "$HOME/.local/share/orca"
+cat >"$HOME/.local/share/orca/orca-customizations.py" <<'SETTINGS'
+import orca.settings
+orca.settings.speechServerFactory = ""
+orca.settings.speechFactoryModules = []
+orca.settings.enableKeyEcho = False
+SETTINGS
+script -qfec "orca --enable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+orca=$!
+pids+=($orca)
+# Orca listens once its event loop runs: Orca 43 logs it as starting the registry, Orca 48 as starting
+# the AT-SPI main event loop.
 deadline=$((SECONDS + 30))
-until grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null; do
-    if ((SECONDS >= deadline)); then
-        pgrep -u "$(id -u)" -x orca >/dev/null &&
-            fail "Orca did not start: another Orca of this user runs, and no process namespace could be had"
-        fail "Orca did not start"
+until grep -aqE 'ORCA: Starting (registry|Atspi main event loop)' "$log" 2>/dev/null; do
+    why=
+    if ! kill -0 "$orca" 2>/dev/null; then
+        why="Orca ended before it listened"
+    elif ((SECONDS >= deadline)); then
+        why="Orca did not start listening within 30 s"
+        others=$(pgrep -u "$(id -u)" -x orca | grep -vxF "$(pgrep -P "$orca" -x orca || true)" || true)
+        [ -z "${TRELVO_OWN_PROCESSES:-}" ] && [ -n "$others" ] &&
+            why="$why: another Orca of this user runs (process $others), and no process namespace could be had"
     fi
+    [ -z "$why" ] || { show_log_tail "$why" "$log" 30; fail "$why"; }
     sleep 0.1
 done
 
@@ -135,8 +162,8 @@ done
 "$game" 2>"$work/game.err" &
 game_pid=$!
 pids+=("$game_pid")
-hear 'Pombrel frame\.'
-hear 'Streichholz 1 push button\.'
+hear 'Pombrel frame\.?'
+hear "Streichholz 1 $button\."
 told '15 Streichhölzer auf dem Tisch.'
 
 # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
@@ -155,13 +182,13 @@ for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhö
     '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
     '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
     '4 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 1 Streichholz.'; do
-    move_to Tab 'Streichholz [0-9]+ push button\.'
+    move_to Tab "Streichholz [0-9]+ $button\."
     key space
     told "Noch ${turn%%|*}"
     key Return
     told "${turn#*|}"
 done
-move_to Tab 'Streichholz [0-9]+ push button\.'
+move_to Tab "Streichholz [0-9]+ $button\."
 key space
 box Verloren
 told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0. „Weiter“ legt eine neue Reihe.'
@@ -189,10 +216,12 @@ key Escape
 # The settings say their values as they open, with the focus on OK.
 open_settings
 key Escape
+window Pombrel
+hear 'Pombrel frame\.?'
 
 # Two players, named in the dialog that the settings' OK brings up.
 open_settings
-move_to Tab 'COMPUTER - SPIELER\. selected radio button'
+move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
 key Up
 key Return
 hear '.*Namen\?.*'
@@ -204,19 +233,19 @@ key ctrl+a
 xdotool type Bert
 key Return
 told 'Anna ist dran.'
-move_to Tab 'Streichholz [0-9]+ push button\.'
+move_to Tab "Streichholz [0-9]+ $button\."
 key space
 told 'Noch 14 Streichhölzer.'
-move_to shift+Tab 'Bert push button\.'
+move_to shift+Tab "Bert $button\."
 key space
 told 'Bert ist dran.'
-move_to shift+Tab 'Anna push button\.'
+move_to shift+Tab "Anna $button\."
 key space # nothing taken
 box Geschummelt
 told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
 # The computer's move by the menu, which the design keeps with two players, after a stick taken: whose
 # turn it is after it.
-move_to Tab 'Streichholz [0-9]+ push button\.'
+move_to Tab "Streichholz [0-9]+ $button\."
 key space
 told 'Noch 14 Streichhölzer.'
 chord alt d

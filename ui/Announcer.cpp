@@ -15,8 +15,10 @@ QAccessibleInterface* notificationInterface(const QString& className, QObject* o
     return nullptr;
 }
 
+// Active, and no modal dialog over it: a modal dialog can be heard itself.
 bool canHearNow(const QWidget* window) {
-    return window->isActiveWindow() && !QApplication::activeModalWidget();
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window->isActiveWindow() && (modal == nullptr || modal == window);
 }
 
 // What two operations did, one after the other, as one: the row laid out last, every stick the computer

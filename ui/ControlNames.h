@@ -61,6 +61,7 @@ inline constexpr QLatin1String SPGSP("SPGSP");   // radio button: two players
 inline constexpr QLatin1String COGSP("COGSP");   // radio button: against the computer
 inline constexpr QLatin1String OK("OK");
 inline constexpr QLatin1String Button1("Button1"); // push button "Abrechen"
+inline constexpr QLatin1String values("values");   // notification: the values, told as it opens
 } // namespace settings
 
 // The names dialog.

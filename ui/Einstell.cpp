@@ -1,5 +1,6 @@
 #include "Einstell.h"
 
+#include "Announcer.h"
 #include "ControlNames.h"
 #include "Look.h"
 #include "Placement.h"
@@ -55,6 +56,11 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(160, 143, 73, 26);
     connect(Button1, &QPushButton::clicked, this, &TE::Button1Click);
 
+    values_ = new Announcer(this, [this](const trelvo::Outcome&) {
+        return settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text());
+    });
+    values_->setObjectName(controls::settings::values);
+
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
@@ -67,12 +73,13 @@ void TE::load(const SettingsChoice& settings) {
 }
 
 // Every showing starts with the focus on the first control in tab order, which is OK, as designed. The
-// values two and three Tabs away are the dialog's accessible description, which a screen reader says with
-// the dialog's name as it opens, before the focus.
+// values two and three Tabs away are told as a notification once the dialog is active, after what the
+// screen reader says of the dialog and its focus. Not as the dialog's description: Orca 48 says a
+// dialog's description twice when it presents the dialog before its focus.
 void TE::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        setAccessibleDescription(settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()));
         OK->setFocus(Qt::ActiveWindowFocusReason);
+        values_->tell({});
     }
     QDialog::showEvent(event);
 }

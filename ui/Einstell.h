@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class Announcer;
 class QPushButton;
 class QRadioButton;
 class StickCountBox;
@@ -36,4 +37,5 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
+    Announcer* values_ = nullptr; // tells the values as the dialog opens
 };

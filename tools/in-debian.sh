@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs a command in a fresh root of a Debian release, made from Debian's archive:
+#
+#     tools/in-debian.sh [--bind DIR]... RELEASE [COMMAND [ARG]...]
+#
+# for example `tools/in-debian.sh trixie tools/test.sh`. The root holds Debian's apt variant (essential
+# packages and apt) and a copy of the project's working tree in /src/trelvo, where the command starts (a
+# login shell without one). Each --bind DIR is the host's DIR at the same path inside, read and written.
+# The command runs as the root's root, in a mount and process namespace of its own entered by pivot_root,
+# not chroot, so that it can make user namespaces of its own; every process it leaves ends with it, and the
+# root is thrown away. The host's network and devices are shared; nothing of the host's is changed but the
+# cache below.
+#
+# The release's root is made once by mmdebstrap and kept as a tarball in $TRELVO_ROOTS (by default
+# ~/.cache/trelvo/roots), with the packages apt downloads into roots of that release; a tarball older
+# than a day is made anew, so that the release's updates come in. The same folder is bound into the
+# root, so that the command can make roots of its own there.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+usage() {
+    echo "usage: tools/in-debian.sh [--bind DIR]... RELEASE [COMMAND [ARG]...]" >&2
+    exit 2
+}
+
+# Inside the namespaces: $1 is the extracted root, the rest the command; $TRELVO_BINDS lists the binds
+# as HOST:INSIDE, a line each. Mounts what a root needs, moves into it and forgets the host's tree.
+if [ "${1:-}" = --inside ]; then
+    root=$2
+    shift 2
+    mount --bind "$root" "$root"
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mount -t tmpfs -o mode=755 tmpfs "$root/dev"
+    for node in null zero full random urandom tty; do
+        touch "$root/dev/$node"
+        mount --bind "/dev/$node" "$root/dev/$node"
+    done
+    mkdir "$root/dev/pts" "$root/dev/shm"
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
+    ln -s pts/ptmx "$root/dev/ptmx"
+    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    for link in fd:/proc/self/fd stdin:/proc/self/fd/0 stdout:/proc/self/fd/1 stderr:/proc/self/fd/2; do
+        ln -s "${link#*:}" "$root/dev/${link%%:*}"
+    done
+    while IFS= read -r bind; do
+        mkdir -p "$root${bind#*:}"
+        mount --bind "${bind%%:*}" "$root${bind#*:}"
+    done <<<"$TRELVO_BINDS"
+    unset TRELVO_BINDS
+    # pivot_root moves this process's root and working folder to the new root as well.
+    cd "$root"
+    mkdir .host
+    pivot_root . .host
+    umount -l /.host
+    rmdir /.host
+    cd /src/trelvo
+    exec "$@"
+fi
+
+binds=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --bind)
+        [ $# -ge 2 ] || usage
+        dir=$(cd "$2" && pwd)
+        binds+=("$dir:$dir")
+        shift 2
+        ;;
+    -*) usage ;;
+    *) break ;;
+    esac
+done
+[ $# -ge 1 ] || usage
+release=$1
+shift
+[ $# -gt 0 ] || set -- bash -l
+
+# Making roots and mounting them needs the host's root; the cache stays the caller's.
+roots=${TRELVO_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/trelvo/roots}
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo TRELVO_ROOTS="$roots" "$0" $(printf -- '--bind %q ' "${binds[@]%%:*}") "$release" "$@"
+fi
+ensure_packages mmdebstrap util-linux
+
+mkdir -p "$roots/apt-$release"
+tarball=$roots/$release.tar
+if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mmin +1440)" ]; then
+    echo "in-debian.sh: making a root of Debian $release"
+    mmdebstrap --quiet --variant=apt --include=mount "$release" "$roots/$release.new.tar" ||
+        { echo "in-debian.sh: mmdebstrap could not make a root of Debian $release" >&2; exit 1; }
+    mv "$roots/$release.new.tar" "$tarball"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/trelvo-$release.XXXXXX")
+chmod 755 "$root"
+cleanup() { rm -rf --one-file-system "$root"; }
+trap cleanup EXIT
+tar -xf "$tarball" -C "$root"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+copy_tree "$root/src/trelvo"
+binds+=("$roots:$roots" "$roots/apt-$release:/var/cache/apt/archives")
+
+# The command sees the root's own environment, with what says how it is to run.
+environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
+    LANG=C.UTF-8 TERM="${TERM:-dumb}" TRELVO_ROOTS="$roots")
+for name in CI TZ LC_ALL $(compgen -e | grep '^TRELVO_' || true); do
+    [ -n "${!name+set}" ] && [ "$name" != TRELVO_ROOTS ] && environment+=("$name=${!name}")
+done
+env -i "${environment[@]}" TRELVO_BINDS="$(printf '%s\n' "${binds[@]}")" \
+    unshare --mount --pid --fork --propagation private "$0" --inside "$root" "$@"
