@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game with its tests and runs every test headless: once in the dev build, then again under
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks that the test command's own
-# scripts say why when they fail; then builds the Debian package twice, checks it with lintian, compares
-# the two, and installs, tries and purges it as a user would.
+# scripts say why when they fail; then builds the Debian package of this machine's release twice, each in
+# a fresh root of that release, checks it with lintian, compares the two, and installs, tries and purges
+# it as a user would, in another fresh root. On this machine it installs only the packages it needs.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
-    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11 \
-    dpkg-repack
+    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11
 cd "$repo_root"
 for preset in dev asan; do
     echo "== tests in the $preset build"
@@ -16,7 +16,7 @@ for preset in dev asan; do
 done
 echo "== the test command's scripts, made to fail"
 "$repo_root/tests/failures-told.sh"
-echo "== the Debian package, built twice"
+echo "== the Debian package, built twice in fresh roots"
 "$repo_root/tools/reproducible.sh"
-echo "== the Debian package, installed with apt-get and purged"
+echo "== the Debian package, installed, tried and purged in a fresh root"
 "$repo_root/tests/package-install.sh" "$repo_root/build/package"
