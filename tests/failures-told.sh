@@ -48,4 +48,12 @@ chmod +x "$work/bin/openbox"
 expect_failure 'the window manager openbox did not take the screen
 this one takes no screen' "x11.sh, no window manager" env PATH="$work/bin:$PATH" "$repo_root/tests/x11.sh" true
 
+# An Orca that ends before it listens stops the screen-reader test with that reason and its last words.
+mkdir "$work/orca"
+printf '#!/bin/sh\necho "orca: this one never listens"\nexit 1\n' >"$work/orca/orca"
+chmod +x "$work/orca/orca"
+expect_failure 'Orca ended before it listened
+this one never listens' "screen-reader.sh, an Orca that does not start" \
+    env PATH="$work/orca:$PATH" "$repo_root/tests/x11.sh" "$repo_root/tests/screen-reader.sh" true
+
 exit $status

@@ -97,6 +97,8 @@ cleanup() { rm -rf --one-file-system "$root"; }
 trap cleanup EXIT
 tar -xf "$tarball" -C "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# dpkg need not sync each file it unpacks to a disk the root is thrown away from.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 copy_tree "$root/src/trelvo"
 binds+=("$roots:$roots" "$roots/apt-$release:/var/cache/apt/archives")
 
