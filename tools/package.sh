@@ -14,8 +14,7 @@ if [ "${1:-}" = --inside ]; then
     source_dir=$2
     "${apt_get[@]}" -qq update
     "${apt_get[@]}" -qq build-dep --no-install-recommends ./ >/dev/null
-    mkdir -p "$source_dir"
-    cp -a . "$source_dir"
+    copy_tree "$source_dir"
     cd "$source_dir"
     dpkg-buildpackage -b -us -uc
     # Owned as the folder they were built for, not by the root's root.
@@ -40,12 +39,15 @@ cd "$out"
 echo "built $(ls -- *.deb | sed 's|^|build/package/|' | tr '\n' ' ')in a fresh root of Debian $release"
 
 # The hardening: every compile and link had its flags (the build log, checked by blhc), and the program shows
-# it. Two of hardening-check's findings cannot be had from Debian 12 and are not asked of it: the branch
-# protection mark, which its toolchain's own start files lack, so that no program gets it; and fortified
-# calls, of which it finds none where the compiler has proved every call's size, and then reports
-# "unprotected functions" though the program was built fortified.
+# it. Some of hardening-check's findings cannot be had from Debian and are not asked of it: the control-flow
+# and branch protection marks (Debian 13's hardening-check reports them apart), which the toolchain's own
+# start files lack in Debian 12 and 13 alike, so that no program gets them (Debian 13's own /usr/bin/ls
+# neither); and fortified calls, of which it finds none where the compiler has proved every call's size,
+# and then reports "unprotected functions" though the program was built fortified.
 blhc --all --arch="$(dpkg-architecture -qDEB_HOST_ARCH)" build.log
 dpkg-deb -x trelvo_"${version}"_*.deb installed
-hardening-check --nocfprotection --nofortify installed/usr/games/trelvo
+not_asked=(--nocfprotection --nofortify)
+if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then not_asked+=(--nobranchprotection); fi
+hardening-check "${not_asked[@]}" installed/usr/games/trelvo
 # No tag at all, but those overridden with a reason; the information tags are shown too.
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic trelvo_"${version}"_*.changes
