@@ -121,8 +121,8 @@ move_to() {
     fail "$1 did not bring the focus to: $2"
 }
 
-# A session bus, the accessibility bus on it, and Orca with speech and braille output off, with its
-# defaults. Orca writes its log through a buffered file; on a terminal, which script gives it, it writes
+# A session bus, the accessibility bus on it, and Orca with its defaults but for speech (below) and with
+# braille off. Orca writes its log through a buffered file; on a terminal, which script gives it, it writes
 # every line at once.
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

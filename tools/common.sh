@@ -33,14 +33,18 @@ ensure_packages() {
 # program loads from the toolkit's translations folder at start.
 build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
 
+# git on the project's checkout, also as root through sudo, to which a developer's checkout belongs to
+# another user.
+project_git() { git -c safe.directory="$repo_root" -C "$repo_root" "$@"; }
+
 # Copies the project's files as they are in the working tree, without .git and the build folders, to the
 # folder $1: the files git tracks (as edited, those deleted left out) and the new ones it does not ignore.
 # Outside a git checkout, as in an unpacked tarball, everything but build/.
 copy_tree() {
     local to=$1
     mkdir -p "$to"
-    if git -C "$repo_root" rev-parse --git-dir >/dev/null 2>&1; then
-        (cd "$repo_root" && git ls-files -z --cached --others --exclude-standard --deduplicate |
+    if project_git rev-parse --git-dir >/dev/null 2>&1; then
+        (cd "$repo_root" && project_git ls-files -z --cached --others --exclude-standard --deduplicate |
             while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
             xargs -0 --no-run-if-empty cp --parents -t "$to")
     else
@@ -50,7 +54,7 @@ copy_tree() {
 
 # The tree has changes that are not committed: printed as git's short status, empty otherwise.
 uncommitted_changes() {
-    git -C "$repo_root" status --porcelain 2>/dev/null || true
+    project_git status --porcelain 2>/dev/null || true
 }
 
 # Prints, to standard error, the line $1 and the last lines of the log $2, which tell why a step failed.

@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 if [ -n "$(uncommitted_changes)" ]; then
-    echo "reproducible.sh: the tree has uncommitted changes; both packages are built from the tree as it is, not from $(git -C "$repo_root" rev-parse --short HEAD)"
+    echo "reproducible.sh: the tree has uncommitted changes; both packages are built from the tree as it is, not from $(project_git rev-parse --short HEAD)"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
