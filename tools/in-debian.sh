@@ -78,7 +78,10 @@ shift
 # Making roots and mounting them needs the host's root; the cache stays the caller's.
 roots=${TRELVO_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/trelvo/roots}
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo TRELVO_ROOTS="$roots" "$0" $(printf -- '--bind %q ' "${binds[@]%%:*}") "$release" "$@"
+    mkdir -p "$roots"
+    again=()
+    for bind in "${binds[@]}"; do again+=(--bind "${bind%%:*}"); done
+    exec sudo TRELVO_ROOTS="$roots" "$0" "${again[@]}" "$release" "$@"
 fi
 ensure_packages mmdebstrap util-linux
 
@@ -93,7 +96,11 @@ fi
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/trelvo-$release.XXXXXX")
 chmod 755 "$root"
-cleanup() { rm -rf --one-file-system "$root"; }
+# The root goes; the cache stays the caller's, also when this runs as root through sudo.
+cleanup() {
+    rm -rf --one-file-system "$root"
+    if [ -n "${SUDO_UID:-}" ]; then chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$roots"; fi
+}
 trap cleanup EXIT
 tar -xf "$tarball" -C "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
