@@ -96,8 +96,12 @@ fi
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/trelvo-$release.XXXXXX")
 chmod 755 "$root"
-# The root goes; the cache stays the caller's, also when this runs as root through sudo.
+# The packages apt downloaded go to the cache, which is locked while it is read or written, and the root
+# goes; the cache stays the caller's, also when this runs as root through sudo.
+archives=$roots/apt-$release
 cleanup() {
+    flock "$archives.lock" find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -n -t "$archives" {} + 2>/dev/null || true
     rm -rf --one-file-system "$root"
     if [ -n "${SUDO_UID:-}" ]; then chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$roots"; fi
 }
@@ -107,7 +111,13 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # dpkg need not sync each file it unpacks to a disk the root is thrown away from.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 copy_tree "$root/src/trelvo"
-binds+=("$roots:$roots" "$roots/apt-$release:/var/cache/apt/archives")
+# Each root has its own copy of the packages in the cache, linked where the disk allows: apt locks the
+# folder it downloads to, and another root of the same release may be at work beside this one.
+flock "$archives.lock" find "$archives" -maxdepth 1 -name '*.deb' \
+    -exec cp -l -t "$root/var/cache/apt/archives" {} + 2>/dev/null ||
+    flock "$archives.lock" find "$archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -t "$root/var/cache/apt/archives" {} +
+binds+=("$roots:$roots")
 
 # The command sees the root's own environment, with what says how it is to run.
 environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
