@@ -91,6 +91,12 @@ window() {
         sleep 0.1
     done
 }
+# Hears the dialog titled $1 said as it opens. Orca 48 at times says the name and role twice in one
+# utterance, with any program's dialog: it appends the dialog's name and role to a list it also keeps
+# cached as the dialog's text, and then reads that text after them.
+dialog() {
+    hear "$1 dialog\\.?( $1 dialog\\.?)?"
+}
 # Hears the game's box with the message $1 read out, and answers it with Enter.
 box() {
     hear 'alert Trelvo\.'
@@ -104,7 +110,7 @@ open_settings() {
     chord alt o
     key e
     window Einstellungen
-    hear 'Einstellungen dialog\.?'
+    dialog Einstellungen
     hear "OK $button\."
     told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
 }
@@ -204,7 +210,7 @@ told 'Neue Reihe mit 15 Streichhölzern.'
 # The rules, a line at a time.
 key F1
 window Spielregeln
-hear 'Spielregeln dialog\.?'
+dialog Spielregeln
 hear 'Spielregeln read only text\.'
 hear 'Spielregeln\.' # the text's first line, its heading
 key Down
