@@ -18,6 +18,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -126,27 +127,33 @@ QString toolkitAboutText() {
         "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
         "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
         "provided you can comply with the terms and conditions of the respective licenses.</p>";
-    const QString licensing = QStringLiteral("qt.io/licensing"), site = QStringLiteral("qt.io");
-    const QVersionNumber release = QVersionNumber::fromString(QLatin1String(qVersion())).normalized();
-    if (release.majorVersion() == 6 && release.minorVersion() == 4) {
-        const QString source =
-            QLatin1String(common) +
-            QLatin1String("<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
-                          "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
-                          "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
-                          "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
-                          "href=\"http://%3/\">%3</a> for more information.</p>");
-        return caption + QMessageBox::tr(source.toUtf8()).arg(QStringLiteral("2022"), licensing, site);
-    }
-    if (release.majorVersion() == 6 && release.minorVersion() == 8) {
-        const QString source =
-            QLatin1String(common) +
-            QLatin1String("<p>Please see <a href=\"https://%2/\">%2</a> for an overview of Qt licensing.</p>"
-                          "<p>Copyright (C) The Qt Company Ltd. and other contributors.</p>"
-                          "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
-                          "<p>Qt is The Qt Company Ltd. product developed as an open source project. See <a "
-                          "href=\"https://%3/\">%3</a> for more information.</p>");
-        return caption + QMessageBox::tr(source.toUtf8()).arg(licensing, site);
+    // The end of the text in each release's words; Qt 6.4 names a year as %1, Qt 6.8 none.
+    struct Release {
+        int minor;
+        const char* year;
+        const char* end;
+    };
+    static constexpr std::array releases{
+        Release{4, "2022",
+                "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
+                "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
+                "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+                "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
+                "href=\"http://%3/\">%3</a> for more information.</p>"},
+        Release{8, nullptr,
+                "<p>Please see <a href=\"https://%2/\">%2</a> for an overview of Qt licensing.</p>"
+                "<p>Copyright (C) The Qt Company Ltd. and other contributors.</p>"
+                "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
+                "<p>Qt is The Qt Company Ltd. product developed as an open source project. See <a "
+                "href=\"https://%3/\">%3</a> for more information.</p>"}};
+    const QVersionNumber running = QVersionNumber::fromString(QLatin1String(qVersion()));
+    for (const Release& release : releases) {
+        if (running.majorVersion() != 6 || running.minorVersion() != release.minor)
+            continue;
+        QString text = QMessageBox::tr((QByteArray(common) + release.end).constData());
+        if (release.year != nullptr)
+            text = text.arg(QLatin1String(release.year));
+        return caption + text.arg(QStringLiteral("qt.io/licensing"), QStringLiteral("qt.io"));
     }
     return {};
 }
