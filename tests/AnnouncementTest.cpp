@@ -225,12 +225,12 @@ private slots:
         Listener listener;
         setUp(p);
         QTRY_VERIFY(activated(p));
-        QTest::qWait(0);
+        QVERIFY(waitUntilIdle());
         Listener::clear();
         p.boxes.seen.clear();
         event(p);
         QTRY_VERIFY2(Listener::notifications() == told, qPrintable(Listener::heard()));
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications(), told); // and nothing more
         if (!boxFirst.isEmpty()) {
             QCOMPARE(p.boxes.texts(), QStringList{boxFirst});
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(Listener::events()[std::size_t(shown)].role, QAccessible::Notification);
         QVERIFY(Listener::indexOf(QAccessible::Focus, "Button1") < shown);
         p.Form1.activateWindow();
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications({}), QStringList{"15 Streichhölzer auf dem Tisch."});
     }
 
@@ -299,7 +299,7 @@ private slots:
                                  ? QStringLiteral("Streichhölzer: 18. Spielart: SPIELER - SPIELER.")
                                  : QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER.")});
         QCOMPARE(focused, p.E.findChild<QWidget*>(controls::settings::OK));
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications({}), toldOpen); // once, and nothing of the main window's
     }
 
@@ -333,7 +333,7 @@ private slots:
         Listener listener;
         Listener::clear();
         p.action("AN")->trigger(); // already checked: the window is redrawn as it is
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(int(Listener::events().size()), 0);
 
         p.takeFromLeft(1);

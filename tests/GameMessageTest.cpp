@@ -51,7 +51,7 @@ void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
     p.boxes.answering = false;
     QRect box, screen, text, ok;
     whenModal("", [&](QWidget* modal) {
-        QTest::qWait(50); // the box settles its size in its first passes of the event loop
+        QVERIFY(waitUntilIdle()); // the box settles its size in its first passes of the event loop
         box = modal->frameGeometry();
         screen = modal->screen()->availableGeometry();
         auto* label = static_cast<GameMessage*>(modal)->textLabel();

@@ -84,7 +84,7 @@ private slots:
         Shown shown;
         auto answered = std::make_shared<bool>();
         auto measureAndClose = [&shown](QWidget* modal) {
-            QTest::qWait(20); // the dialog settles its layout in its first passes of the event loop
+            QVERIFY(waitUntilIdle()); // the dialog settles its layout in its first passes of the event loop
             shown = measure(modal);
             static_cast<QDialog*>(modal)->reject();
         };

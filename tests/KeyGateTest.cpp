@@ -88,7 +88,7 @@ private slots:
                 keyboard.pressAgain(held);
             keyboard.repeat(held, repeats, 10);
             keyboard.release(held);
-            QTest::qWait(20);
+            QVERIFY(waitUntilIdle());
             stayedUp = QApplication::activeModalWidget() == box && box->isVisible();
             QTest::keyClick(box, Qt::Key_Return); // a new press answers it
         });

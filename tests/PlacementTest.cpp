@@ -43,7 +43,7 @@ void PlacementTest::everyDialogAndBoxLiesOnTheScreen() {
     QVERIFY(area.contains(p.Form1.frameGeometry()));
     QStringList seen;
     const auto expectOnScreen = [&](QWidget* modal) {
-        QTest::qWait(20); // the dialog settles its size in its first passes of the event loop
+        QVERIFY(waitUntilIdle()); // the dialog settles its size in its first passes of the event loop
         seen << modal->objectName();
         QVERIFY2(area.contains(modal->frameGeometry()), qPrintable(modal->objectName()));
         for (QPushButton* button : modal->findChildren<QPushButton*>())

@@ -15,18 +15,41 @@
 
 namespace {
 
-// Holds `key` (an X key name) down for `seconds` through the X server, while this event loop runs on.
+// Every event the X server has sent so far has reached the windows and been handled: a round trip to the
+// server, which answers only after the events that came before its answer, then the event loop idle.
+bool serverEventsHandled() {
+    QGuiApplication::sync();
+    return waitUntilIdle();
+}
+
+// A key (an X key name) held down through the X server for `seconds`, while this event loop runs on.
+class HeldKey {
+public:
+    HeldKey(const QString& key, double seconds) {
+        xdotool_.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(key).arg(seconds)});
+    }
+
+    // Waits until the key has been let go and everything it sent has been handled.
+    bool released() {
+        return QTest::qWaitFor([&] { return xdotool_.state() == QProcess::NotRunning; }, 10000) &&
+               xdotool_.exitCode() == 0 && serverEventsHandled();
+    }
+
+private:
+    QProcess xdotool_;
+};
+
 bool holdKey(const QString& key, double seconds = 1.2) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("sh"),
-                  {QStringLiteral("-c"),
-                   QStringLiteral("xdotool keydown %1; sleep %2; xdotool keyup %1").arg(key).arg(seconds)});
-    return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
-           xdotool.exitCode() == 0;
+    HeldKey held(key, seconds);
+    return held.released();
 }
 
 bool tapKey(const QString& key) {
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0;
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key}) == 0 &&
+           serverEventsHandled();
 }
 
 // Moves the pointer through the X server to the middle of `target` as drawn, or to `at` within it, and
@@ -41,10 +64,8 @@ bool clickAt(const QWidget* target, int times = 1, int apart = 100, std::optiona
                   {QStringLiteral("mousemove"), QString::number(pixel.x()), QString::number(pixel.y()),
                    QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times),
                    QStringLiteral("--delay"), QString::number(apart), QStringLiteral("1")});
-    const bool done = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
-                      xdotool.exitCode() == 0;
-    QTest::qWait(50); // the last release reaches the window
-    return done;
+    return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
+           xdotool.exitCode() == 0 && serverEventsHandled();
 }
 
 // The colours along the edge of `surface`, four designed pixels deep, as the X server shows them.
@@ -112,7 +133,6 @@ private slots:
         target->setFocus();
         QSignalSpy presses(target, &QAbstractButton::clicked);
         QVERIFY(holdKey(key));
-        QTest::qWait(100);
         QCOMPARE(presses.count(), 1);
         QVERIFY(p.boxes.seen.empty());
     }
@@ -133,14 +153,16 @@ private slots:
         p.in("Button16")->setFocus();
         QStringList shown;
         bool stayedUp = false;
+        std::optional<HeldKey> held;
         whenModal("", [&](QWidget* box) {
             shown << static_cast<GameMessage*>(box)->text();
-            QTest::qWait(1500); // the key is let go meanwhile
+            QVERIFY(held && held->released());
             stayedUp = QApplication::activeModalWidget() == box;
             QVERIFY(tapKey(key));
             QTRY_VERIFY(!box->isVisible());
         });
-        QVERIFY(holdKey(key, 1.0));
+        held.emplace(key, 1.0);
+        QVERIFY(held->released());
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(stayedUp);
         QCOMPARE(shown, QStringList{"Geschummelt"});
@@ -157,9 +179,9 @@ private slots:
         const QSize designed = surface->size();
         p.Form1.showMaximized();
         QTRY_VERIFY(p.Form1.isMaximized() && table->width() > designed.width() * 2);
-        QTest::qWait(200); // the window manager settles the frame
-        const QSize server = serverGeometry(p.Form1.winId(), Frame::Without).size();
-        QCOMPARE(server, p.Form1.size() * p.Form1.devicePixelRatio());
+        // Once the window manager has settled the frame.
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).size(),
+                     p.Form1.size() * p.Form1.devicePixelRatio());
         const qreal factor =
             std::min(qreal(table->width()) / designed.width(), qreal(table->height()) / designed.height());
         QVERIFY(std::abs(surface->width() - designed.width() * factor) <= 1);
@@ -203,7 +225,6 @@ private slots:
         QVERIFY(clickAt(p.stick(15)));
         QTRY_VERIFY(p.stick(15)->isHidden());
         QVERIFY(clickAt(p.in(controls::window::Button16), 3, 60));
-        QTest::qWait(100);
         QVERIFY(p.boxes.seen.empty());
         const trelvo::State& s = p.Form1.game().state();
         QCOMPARE(s.remaining, 13);

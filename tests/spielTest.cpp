@@ -746,7 +746,7 @@ void spielTest::theTableGrowsWithTheWindow() {
         QCOMPARE(back.controls.value(it.key()), it.value());
     QCOMPARE(surface->pos(), QPoint(0, 0));
     p.Form1.resize(p.Form1.size() - QSize(100, 100)); // smaller than designed it cannot be made
-    QTest::qWait(20);
+    QVERIFY(waitUntilIdle());
     QCOMPARE(table->size(), designed.size);
 }
 
@@ -776,13 +776,13 @@ void spielTest::zoomKeysStepTheWindowsSize() {
     typeKey(Qt::Key_Minus, Qt::ControlModifier);
     QTRY_COMPARE(table->size(), designed.size);
     typeKey(Qt::Key_Minus, Qt::ControlModifier); // never smaller than designed
-    QTest::qWait(20);
+    QVERIFY(waitUntilIdle());
     QCOMPARE(table->size(), designed.size);
 
     const QRect screen = p.Form1.screen()->availableGeometry();
     for (int i = 0; i < 20; ++i)
         typeKey(Qt::Key_Plus, Qt::ControlModifier);
-    QTest::qWait(20);
+    QVERIFY(waitUntilIdle());
     QVERIFY(table->width() > designed.size.width());
     QVERIFY2(screen.contains(p.Form1.frameGeometry()), "the steps that do not fit the screen are not taken");
     typeKey(Qt::Key_0, Qt::ControlModifier);

@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include "Joined.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
@@ -21,24 +23,6 @@ bool canHearNow(const QWidget* window) {
     return window->isActiveWindow() && (modal == nullptr || modal == window);
 }
 
-// What two operations did, one after the other, as one: the row laid out last, every stick the computer
-// took, any take, hand-over or clearing of the scores; a press after the end while the game is still
-// decided, and the beginning where nothing followed it; the message and state of the later.
-trelvo::Outcome joined(const trelvo::Outcome& first, const trelvo::Outcome& then) {
-    const trelvo::Happened& a = first.happened;
-    const trelvo::Happened& b = then.happened;
-    const bool nothingMoved = b.laidOut == 0 && b.computerTook == 0 && !b.stickTaken && !b.handedOver;
-    return {then.told,
-            then.state,
-            {.laidOut = b.laidOut > 0 ? b.laidOut : a.laidOut,
-             .computerTook = a.computerTook + b.computerTook,
-             .stickTaken = a.stickTaken || b.stickTaken,
-             .handedOver = a.handedOver || b.handedOver,
-             .scoresCleared = a.scoresCleared || b.scoresCleared,
-             .pressedAfterEnd = (a.pressedAfterEnd || b.pressedAfterEnd) && then.state.remaining < 1,
-             .begun = b.begun || (a.begun && nothingMoved)}};
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget* parent, Wording wording) : QWidget(parent), wording_(std::move(wording)) {
@@ -55,7 +39,7 @@ Announcer::Announcer(QWidget* parent, Wording wording) : QWidget(parent), wordin
 }
 
 void Announcer::tell(const trelvo::Outcome& outcome) {
-    waiting_ = waiting_ ? joined(*waiting_, outcome) : outcome;
+    waiting_ = waiting_ ? trelvo::joined(*waiting_, outcome) : outcome;
     deliver();
 }
 

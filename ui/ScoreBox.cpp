@@ -12,15 +12,11 @@ constexpr int titlePadding = 3; // blank space either side of the title, where t
 
 } // namespace
 
-ScoreBox::ScoreBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
-
-void ScoreBox::setScale(qreal factor) {
-    factor_ = factor;
-    update();
-}
+ScoreBox::ScoreBox(const QString& title, const SurfaceScale& scale, QWidget* parent)
+    : QGroupBox(title, parent), scale_(scale) {}
 
 int ScoreBox::scaled(int length) const {
-    return scaledLength(length, factor_);
+    return scale_.scaled(length);
 }
 
 QRect ScoreBox::titleRect() const {

@@ -2,20 +2,21 @@
 
 #include <QGroupBox>
 
+class SurfaceScale;
+
 // The score box: a group box drawn for the blue surface, its title set into the top edge of a light
 // frame. The score lines are children at fixed places below the title; the drawing leaves room for them.
 class ScoreBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    ScoreBox(const QString& title, QWidget* parent);
+    // Drawn at the factor of `scale`, which outlives the box.
+    ScoreBox(const QString& title, const SurfaceScale& scale, QWidget* parent);
 
     // Where the title stands, over the frame's top edge.
     QRect titleRect() const;
     // The inside of the frame.
     QRect frameInner() const;
-    // The title's indent grows with the factor the surface is drawn larger by.
-    void setScale(qreal factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,5 +25,5 @@ private:
     QRect frameRect() const;
     int scaled(int length) const;
 
-    qreal factor_ = 1;
+    const SurfaceScale& scale_; // the title's indent grows with the factor
 };

@@ -55,11 +55,12 @@ bool SurfaceScale::apply(qreal factor) {
     if (const QFont font = scaled(designedFont_); surface_->font() != font)
         surface_->setFont(font);
     for (const Designed& d : controls_)
-        if (d.ownFont)
+        if (d.control && d.ownFont)
             if (const QFont font = scaled(d.font); d.control->font() != font)
                 d.control->setFont(font);
     surface_->resize(scaled(QRect(QPoint(), designedSize_)).size());
     for (const Designed& d : controls_)
-        d.control->setGeometry(scaled(d.geometry));
+        if (d.control)
+            d.control->setGeometry(scaled(d.geometry));
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 #include <vector>
-
-class QWidget;
 
 // A designed length drawn larger by `factor`, in whole pixels: the one rounding the surface and the
 // controls that draw themselves use.
@@ -37,13 +37,13 @@ public:
 
 private:
     struct Designed {
-        QWidget* control;
+        QPointer<QWidget> control; // null once deleted: a control the surface no longer holds
         QRect geometry;
         QFont font;
         bool ownFont; // set on the control itself, not inherited from the surface
     };
 
-    QWidget* surface_ = nullptr;
+    QPointer<QWidget> surface_;
     QSize designedSize_;
     QFont designedFont_;
     std::vector<Designed> controls_;

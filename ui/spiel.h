@@ -2,20 +2,12 @@
 
 #include "Game.h"
 #include "Settings.h"
-#include "SurfaceScale.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
-
-#include <array>
 
 class Announcer;
 class QAction;
-class QLabel;
-class QPushButton;
-class ScoreBox;
-class Stick;
 class Surface;
 class TE;
 class TFr;
@@ -56,46 +48,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildSurface();
+    void buildTable();
     void buildMenu();
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
     void showMessage(trelvo::Message message);
-    void setShown(QWidget* control, bool shown);
-    void fitSurface();
     void zoomTo(qreal factor);
-    void layOutTexts(const trelvo::State& state);
-    void layOutTopLine(trelvo::Player onTurn);
-    void layOutScoreLine(QLabel* caption, QLabel* value, int lineIndex);
     QString scoreCaption(int lineIndex) const;
-    void setPlayerButton(QPushButton* button, const QString& name);
 
     trelvo::Game game_;
     PlayerNames players_;
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 
-    QWidget* table_ = nullptr;     // the blue background, filling the window
-    Surface* surface_ = nullptr;   // the playing surface, as large as fits the table, centred on it
-    SurfaceScale scale_;           // the factor the surface is drawn larger by, and its designed layout
-    QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
-    std::array<Stick*, trelvo::stickCount> sticks_{};
-    QLabel* INFO = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Schummel = nullptr;
-    QPushButton* Button16 = nullptr;
-    QPushButton* Button17 = nullptr;
-    QPushButton* SP1 = nullptr;
-    QPushButton* SP2 = nullptr;
-    ScoreBox* GroupBox1 = nullptr;
-    QLabel* KON1 = nullptr;
-    QLabel* GC = nullptr;
-    QLabel* KON2 = nullptr;
-    QLabel* GA = nullptr;
-    QLabel* narration_ = nullptr;
+    QWidget* table_ = nullptr;   // the blue background, filling the window
+    Surface* surface_ = nullptr; // the playing surface, as large as fits the table, centred on it
     Announcer* announcer_ = nullptr;
     QAction* AN = nullptr;
     QAction* CO = nullptr;
