@@ -1,6 +1,6 @@
 // The floor to measure the game's start against: a bare Qt Widgets window with the same kinds and number
-// of controls as the game's main window (a menu bar with its items, twenty-four push buttons, the labels
-// and a group box) and nothing else.
+// of controls as the game's main window (a menu bar with its four menus and their items, twenty-four push
+// buttons, the labels and a group box) and nothing else.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -25,6 +25,9 @@ int main(int argc, char* argv[]) {
     starter->addAction("Anwender");
     starter->addAction("Computer");
     options->addAction("Einstellungen");
+    QMenu* view = window.menuBar()->addMenu("Ansicht");
+    for (const char* item : {"Größer", "Kleiner", "Originalgröße"})
+        view->addAction(item);
     QMenu* help = window.menuBar()->addMenu("Hilfe");
     help->addAction("Spielregeln");
     help->addAction("Über Trelvo");

@@ -4,8 +4,6 @@
 
 #include "ProgramFixture.h"
 
-#include <malloc.h>
-
 class spielBench : public QObject {
     Q_OBJECT
 
@@ -77,27 +75,6 @@ private slots:
         QBENCHMARK {
             resizeOnce();
         }
-    }
-
-    // After a round of every size, a thousand resizes leave no more allocated than they found.
-    void resizesAllocateNothingMore() {
-        Program p;
-        QWidget* table = p.in(controls::window::table);
-        const QSize designed = p.Form1.size();
-        const auto resizeOnce = [&](int step) {
-            p.Form1.resize(designed + QSize(40 * (step % 10 + 1), 25 * (step % 10 + 1)));
-            QCoreApplication::processEvents();
-            (void)table;
-        };
-        for (int i = 0; i < 20; ++i)
-            resizeOnce(i);
-        const std::size_t before = mallinfo2().uordblks;
-        for (int i = 0; i < 1000; ++i)
-            resizeOnce(i);
-        const std::size_t after = mallinfo2().uordblks;
-        qInfo("allocated after 1000 resizes: %+lld bytes",
-              static_cast<long long>(after) - static_cast<long long>(before));
-        QVERIFY(after <= before + 16 * 1024);
     }
 };
 

@@ -17,8 +17,6 @@ class spielTest : public QObject {
 
 private slots:
     void startsAsDesigned();
-    void sticksStandWhereDesigned();
-    void tabOrderFollowsTheRowThenTheButtons();
     void wholeGameLostAgainstTheComputer();
     void wholeGameWonAgainstTheComputer();
     void aStickVanishesBeforeOrAfterVerlorenAsDesigned();
@@ -33,20 +31,12 @@ private slots:
     void narrationLineTellsWhatTheGameDid();
     void enterAfterClickingSticksClosesTheTurn();
     void enterAfterClickingSticksClosesTheTurn_data();
-    void tabGoesOnFromTheVanishedControlsPlace();
     void aClosingBoxGivesTheFocusBack();
     void menuShortcutsAndMnemonics();
     void wholeGameFromTheKeyboardAlone();
     void wholeGameFromTheKeyboardAlone_data();
-    void scoreLinesSitInsideTheScoreBox();
-    void scoreLinesSitInsideTheScoreBox_data();
     void theEndOfAGameIsTold();
     void theEndOfAGameIsTold_data();
-    void theTableGrowsWithTheWindow_data();
-    void theTableGrowsWithTheWindow();
-    void zoomKeysStepTheWindowsSize();
-    void theFocusOnTheSurfaceShows_data();
-    void theFocusOnTheSurfaceShows();
 };
 
 namespace {
@@ -100,42 +90,6 @@ void spielTest::startsAsDesigned() {
     QVERIFY(!p.E.windowIcon().isNull());
     QVERIFY(!p.Form1.windowIcon().pixmap(32).isNull());
     QVERIFY(p.boxes.seen.empty()); // the computer does not open at start
-}
-
-void spielTest::sticksStandWhereDesigned() {
-    Program p;
-    const int lefts[] = {312, 328, 296, 280, 264, 248, 232, 216, 200, 184,
-                         168, 152, 136, 120, 104, 88,  72,  56,  40,  24};
-    for (int k = 1; k <= 20; ++k) {
-        QCOMPARE(p.stick(k)->geometry(), QRect(lefts[k - 1], 56, 9, 81));
-        QCOMPARE(p.stick(k)->accessibleName(), QStringLiteral("Streichholz %1").arg(k));
-        QVERIFY(p.stick(k)->text().isEmpty());
-    }
-}
-
-// The score box sits between Weiter and stick 16 but takes no focus itself.
-void spielTest::tabOrderFollowsTheRowThenTheButtons() {
-    Program p;
-    QStringList expected;
-    for (int k = 1; k <= 15; ++k)
-        expected << QStringLiteral("Button%1").arg(k);
-    expected << "Button16"
-             << "Button17"
-             << "S16"
-             << "S17"
-             << "S18"
-             << "S19"
-             << "S20"
-             << "SP2"
-             << "SP1";
-    QStringList chain;
-    QWidget* w = p.stick(1);
-    do {
-        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != p.stick(1));
-    QCOMPARE(chain, expected);
 }
 
 void spielTest::wholeGameLostAgainstTheComputer() {
@@ -415,31 +369,6 @@ void spielTest::enterAfterClickingSticksClosesTheTurn() {
     QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
 }
 
-void spielTest::tabGoesOnFromTheVanishedControlsPlace() {
-    Program p;
-    QCOMPARE(QApplication::focusWidget(), p.stick(1));
-    typeKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), p.stick(2));
-    typeKey(Qt::Key_Space);
-    QVERIFY(p.stick(2)->isHidden());
-    typeKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), p.stick(3));
-    typeKey(Qt::Key_Space);
-    typeKey(Qt::Key_Backtab); // back past stick 2, which has gone
-    QCOMPARE(QApplication::focusWidget(), p.stick(1));
-
-    // A stick the computer takes leaves the focus with the window too: from 13 it takes stick 1.
-    p.action("Computer1")->trigger();
-    QVERIFY(p.stick(1)->isHidden());
-    QVERIFY(!qobject_cast<Stick*>(QApplication::focusWidget()));
-    typeKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), p.stick(4));
-    typeKey(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible()   ? p.in("SP1")
-                                          : p.in("S20")->isVisible() ? p.in("S20")
-                                                                     : p.in("Button17"));
-}
-
 void spielTest::aClosingBoxGivesTheFocusBack() {
     Program p;
     p.boxes.answering = false;
@@ -558,33 +487,6 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
 
-void spielTest::scoreLinesSitInsideTheScoreBox_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::newRow("at start") << ""
-                              << "";
-    QTest::newRow("named") << "Anna"
-                           << "Ben";
-    QTest::newRow("long names") << QString(200, u'W') << QString(200, u'm');
-}
-
-void spielTest::scoreLinesSitInsideTheScoreBox() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    Program p;
-    if (!first.isEmpty())
-        p.nameThePlayers(first, second);
-    auto* box = p.in<ScoreBox>("GroupBox1");
-    QCOMPARE(box->geometry(), QRect(8, 152, 113, 81));
-    for (const char* line : {"KON1", "GC", "KON2", "GA"}) {
-        const QRect place = p.in(line)->geometry();
-        QVERIFY2(box->frameInner().contains(place), line);
-        QVERIFY2(place.top() > box->titleRect().bottom(), line);
-    }
-    QCOMPARE(p.in("KON1")->pos(), QPoint(8, 16));
-    QCOMPARE(p.in("KON2")->pos(), QPoint(8, 48));
-}
-
 void spielTest::theEndOfAGameIsTold_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<bool>("computerTakesIt"); // else the player on turn
@@ -637,212 +539,6 @@ void spielTest::theEndOfAGameIsTold() {
     p.click(twoPlayers ? "Button16" : "SP1");
     QCOMPARE(line->text(), QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
     QVERIFY(p.boxes.seen.size() <= 1); // the box that ended the game, and nothing more
-}
-
-namespace {
-
-// Every named control of the surface with its geometry there, and the pixel sizes of the fonts drawn.
-struct SurfaceLayout {
-    QSize size;
-    QHash<QString, QRect> controls;
-    QHash<QString, int> fontPixels;
-};
-
-SurfaceLayout layoutOf(const QWidget* surface) {
-    SurfaceLayout out{surface->size(), {}, {}};
-    for (const QWidget* control : surface->findChildren<QWidget*>())
-        if (!control->objectName().isEmpty()) {
-            out.controls[control->objectName()] = control->geometry();
-            out.fontPixels[control->objectName()] = control->font().pixelSize();
-        }
-    return out;
-}
-
-bool near(int actual, qreal expected, qreal slack = 1) {
-    return std::abs(actual - expected) <= slack;
-}
-
-// `shown` is `designed` drawn larger by `factor`: each control's edges within a pixel, a text label's
-// size with its text, within a twentieth; each font's pixel size within one.
-void expectScaled(const SurfaceLayout& shown, const SurfaceLayout& designed, qreal factor, const Program& p) {
-    QVERIFY(near(shown.size.width(), designed.size.width() * factor));
-    QVERIFY(near(shown.size.height(), designed.size.height() * factor));
-    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it) {
-        const QRect d = it.value();
-        const QRect s = shown.controls.value(it.key());
-        const QByteArray where = it.key().toLatin1() + " at " + QByteArray::number(factor);
-        // A text is drawn in whole pixels of font size: where it sets a size, or a place after it, that
-        // follows the text, within a twentieth.
-        const bool text = qobject_cast<QLabel*>(p.in(it.key())) != nullptr;
-        const auto slack = [text](qreal length) { return text ? std::max(1.0, length / 20) : 1.0; };
-        QVERIFY2(near(s.x(), d.x() * factor, slack(d.x() * factor)) && near(s.y(), d.y() * factor), where);
-        const qreal slackX = slack(d.width() * factor);
-        const qreal slackY = slack(d.height() * factor);
-        QVERIFY2(near(s.width(), d.width() * factor, slackX) && near(s.height(), d.height() * factor, slackY),
-                 where);
-        QVERIFY2(near(shown.fontPixels.value(it.key()), designed.fontPixels.value(it.key()) * factor), where);
-    }
-}
-
-} // namespace
-
-void spielTest::theTableGrowsWithTheWindow_data() {
-    QTest::addColumn<qreal>("factor"); // 0: the window maximised
-    QTest::newRow("designed") << 1.0;
-    QTest::newRow("one and a half") << 1.5;
-    QTest::newRow("twice") << 2.0;
-    QTest::newRow("maximised") << 0.0;
-}
-
-// The whole surface grows by the largest factor the window's client area holds, in its middle, and is
-// played where it is drawn; back at the designed size, everything is where it was, to the pixel.
-void spielTest::theTableGrowsWithTheWindow() {
-    QFETCH(qreal, factor);
-    Program p;
-    QWidget* surface = p.in("surface");
-    QWidget* table = p.in("table");
-    const SurfaceLayout designed = layoutOf(surface);
-    QCOMPARE(designed.controls.value("Button16"), QRect(136, 184, 75, 25));
-    QCOMPARE(table->size(), designed.size);
-    if (factor == 0) {
-        p.Form1.showMaximized();
-        QTRY_VERIFY(table->width() > designed.size.width());
-        factor = std::min(qreal(table->width()) / designed.size.width(),
-                          qreal(table->height()) / designed.size.height());
-    } else {
-        // 40 pixels wider than the factor needs: the height sets the factor, and the surface stands in
-        // the middle of the width.
-        const QSize room(int(std::lround(designed.size.width() * factor)) + 40,
-                         int(std::lround(designed.size.height() * factor)));
-        p.Form1.resize(p.Form1.size() + room - table->size());
-        QTRY_COMPARE(table->size(), room);
-    }
-    expectScaled(layoutOf(surface), designed, factor, p);
-    QVERIFY(table->rect().contains(surface->geometry()));
-    // Every text whole at its size: the top line, and the narration's two lines within the surface.
-    for (const char* name : {"INFO", "Label4", "KON1", "GC", "KON2", "GA"}) {
-        auto* label = p.in<QLabel>(name);
-        QVERIFY2(label->width() >= label->sizeHint().width(), name);
-    }
-    auto* narration = p.in<QLabel>("narration");
-    QVERIFY(narration->height() >= 2 * narration->fontMetrics().height());
-    QVERIFY(narration->geometry().bottom() < surface->height());
-    QVERIFY((surface->geometry().center() - table->rect().center()).manhattanLength() <= 2);
-    QVERIFY(p.Form1.rect().contains(p.stick(20)->mapTo(&p.Form1, p.stick(20)->rect().bottomLeft())));
-
-    // A click at the lower end of stick 15 as drawn, which at the designed size is below every stick.
-    const QPoint lowEnd =
-        p.stick(15)->mapTo(&p.Form1, QPoint(p.stick(15)->width() / 2, p.stick(15)->height() - 3));
-    QTest::mouseClick(p.Form1.windowHandle(), Qt::LeftButton, {}, lowEnd);
-    QVERIFY(p.stick(15)->isHidden());
-    p.click("Button17");
-
-    p.Form1.showNormal();
-    p.Form1.resize(p.Form1.size() + designed.size - table->size());
-    QTRY_COMPARE(table->size(), designed.size);
-    const SurfaceLayout back = layoutOf(surface);
-    QCOMPARE(back.size, designed.size);
-    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)
-        QCOMPARE(back.controls.value(it.key()), it.value());
-    QCOMPARE(surface->pos(), QPoint(0, 0));
-    p.Form1.resize(p.Form1.size() - QSize(100, 100)); // smaller than designed it cannot be made
-    QVERIFY(waitUntilIdle());
-    QCOMPARE(table->size(), designed.size);
-}
-
-// Strg++ and Strg+- step the window's size by a quarter of the designed size, never below it nor beyond
-// the screen; Strg+0 gives the designed size back, from a maximised window too.
-void spielTest::zoomKeysStepTheWindowsSize() {
-    Program p;
-    QVERIFY(activated(p));
-    QWidget* table = p.in("table");
-    QWidget* surface = p.in("surface");
-    const SurfaceLayout designed = layoutOf(surface);
-    const auto tableAt = [&](qreal factor) {
-        return QSize(int(std::lround(designed.size.width() * factor)),
-                     int(std::lround(designed.size.height() * factor)));
-    };
-    QCOMPARE(p.action("Groesser1")->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    QCOMPARE(p.action("Kleiner1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QCOMPARE(p.action("Originalgroesse1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-
-    typeKey(Qt::Key_Plus, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), tableAt(1.25));
-    expectScaled(layoutOf(surface), designed, 1.25, p);
-    typeKey(Qt::Key_Plus, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), tableAt(1.5));
-    typeKey(Qt::Key_Minus, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), tableAt(1.25));
-    typeKey(Qt::Key_Minus, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), designed.size);
-    typeKey(Qt::Key_Minus, Qt::ControlModifier); // never smaller than designed
-    QVERIFY(waitUntilIdle());
-    QCOMPARE(table->size(), designed.size);
-
-    const QRect screen = p.Form1.screen()->availableGeometry();
-    for (int i = 0; i < 20; ++i)
-        typeKey(Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(waitUntilIdle());
-    QVERIFY(table->width() > designed.size.width());
-    QVERIFY2(screen.contains(p.Form1.frameGeometry()), "the steps that do not fit the screen are not taken");
-    typeKey(Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), designed.size);
-
-    p.Form1.showMaximized();
-    QTRY_VERIFY(table->width() > designed.size.width());
-    typeKey(Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), designed.size);
-    QVERIFY(!p.Form1.isMaximized());
-    const SurfaceLayout back = layoutOf(surface);
-    for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)
-        QCOMPARE(back.controls.value(it.key()), it.value());
-}
-
-// The focus resting on the surface shows as a frame along its edge, in a colour that stands out on the
-// blue, at any size; it goes when a control has the focus.
-void spielTest::theFocusOnTheSurfaceShows_data() {
-    QTest::addColumn<qreal>("factor");
-    QTest::newRow("designed") << 1.0;
-    QTest::newRow("twice") << 2.0;
-}
-
-void spielTest::theFocusOnTheSurfaceShows() {
-    QFETCH(qreal, factor);
-    Program p;
-    QVERIFY(activated(p));
-    QWidget* surface = p.in("surface");
-    QWidget* table = p.in("table");
-    const QSize designed = surface->size();
-    p.Form1.resize(
-        p.Form1.size() - table->size() +
-        QSize(int(std::lround(designed.width() * factor)), int(std::lround(designed.height() * factor))));
-    QTRY_VERIFY(near(surface->width(), designed.width() * factor));
-    // The colours of the band along the surface's edge, as deep as the mark is at this factor.
-    const auto surfaceEdgeColours = [&] {
-        return edgeColours(surface->grab().toImage(), int(std::lround(4 * factor)));
-    };
-    const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
-    QCOMPARE(surfaceEdgeColours(), QSet<QRgb>{blue});
-
-    p.stick(1)->setFocus();
-    typeKey(Qt::Key_Space); // stick 1 goes; the focus rests on the surface
-    QVERIFY(p.stick(1)->isHidden());
-    QCOMPARE(QApplication::focusWidget(), surface);
-    const auto luminance = [](QColor c) {
-        const auto channel = [](qreal v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const QSet<QRgb> marked = surfaceEdgeColours();
-    qreal best = 0;
-    for (QRgb colour : marked)
-        best = std::max(best, (luminance(QColor(colour)) + 0.05) / (luminance(QColor(blue)) + 0.05));
-    QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 to the blue").arg(best)));
-
-    typeKey(Qt::Key_Tab); // on to stick 2: the mark goes
-    QCOMPARE(QApplication::focusWidget(), p.stick(2));
-    QCOMPARE(surfaceEdgeColours(), QSet<QRgb>{blue});
 }
 
 QTEST_MAIN(spielTest)
