@@ -466,6 +466,7 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
         {"changed, a stick taken", Row::Taken, 15, 15, 20, false},
         {"changed, the computer opened", Row::OpenedByTheComputer, 15, 15, 20, false},
         {"changed only beyond the range", Row::Untouched, 20, 20, 25, false},
+        {"unchanged within the range, after a penalty", Row::AfterPenalty, 25, 25, 20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,6 +485,8 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
         const State before = state();
         const Outcome applied = recorder(shown.confirmSettings(c.confirmed, Mode::Computer));
         EXPECT_EQ(withSettings(applied.state, c.shown) != before, c.laysOut);
+        // A row laid out anew is told, even one like the row it replaces.
+        EXPECT_EQ(applied.happened.laidOut > 0, c.laysOut);
         EXPECT_EQ(applied.state, state());
         EXPECT_EQ(state().stickSetting, c.confirmed) << "kept for the next fresh row in any case";
         if (c.laysOut) {

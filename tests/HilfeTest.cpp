@@ -6,7 +6,9 @@
 #include "ProgramFixture.h"
 #include "Version.h"
 
+#include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -116,6 +118,7 @@ private slots:
     void helpDialogsOpenAndClose_data();
     void helpDialogsOpenAndClose();
     void aboutBoxOpensTheLicenceAndTheToolkitsBox();
+    void theKeysListedAreTheMenusOwn();
 };
 
 void HilfeTest::theTextIsReadALineAtATime_data() {
@@ -262,6 +265,43 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
     QCOMPARE(qtTitle, toolkitsTitle);
     QCOMPARE(qtText, toolkitsText);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The rules text and the manual page list the keys that play on the table and the menu items' own keys,
+// as the menu shows them: the items own them, and a key changed there changes in the rules or fails here.
+void HilfeTest::theKeysListedAreTheMenusOwn() {
+    Program p;
+    QStringList menuKeys;
+    for (const QAction* item : p.Form1.findChildren<QAction*>())
+        if (!item->shortcut().isEmpty())
+            menuKeys << item->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(menuKeys.size(), 6);
+
+    QString rules;
+    whenModal("Spielregeln", [&](QWidget* modal) {
+        rules = modal->findChild<QTextEdit*>("text")->toPlainText();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    p.action("Spielregeln1")->trigger();
+    for (const QString& key : menuKeys)
+        QVERIFY2(rules.contains(key + u':') || rules.contains(key + QStringLiteral(" und")), qPrintable(key));
+
+    QFile manual(QStringLiteral(TRELVO_MANUAL_PAGE));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    const qsizetype begin = page.indexOf(QStringLiteral(".SH TASTEN\n"));
+    QVERIFY(begin >= 0);
+    const QString section = page.mid(begin, page.indexOf(QStringLiteral("\n.SH "), begin + 1) - begin);
+    QStringList listed;
+    static const QRegularExpression entry(QStringLiteral("^\\.TP\n\\.B (.*)$"),
+                                          QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : entry.globalMatch(section))
+        for (const QString& key : m.captured(1).split(QStringLiteral(", ")))
+            listed << QString(key).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    QStringList expected = QStringList{"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste"} + menuKeys;
+    listed.sort();
+    expected.sort();
+    QCOMPARE(listed, expected);
 }
 
 QTEST_MAIN(HilfeTest)

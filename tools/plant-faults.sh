@@ -11,12 +11,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 filter=${1:-}
 copy="$repo_root/build/faults/tree"
-faults="$repo_root/tools/faults.txt"
+faults="$repo_root/build/faults/faults.txt"
 # The window-system tests bring a server of their own and check the toolkit's platform, not a rule; the
-# command line and the installed files are checked elsewhere.
-skipped='X11Test|WaylandTest|ScreenReaderTest|installedTree|CommandLineTest'
+# command line and the installed files are checked elsewhere. The random play of monkeyTest is left out
+# too: a fault that only it finds deserves a test of its own, which says what went wrong.
+skipped='X11Test|WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monkeyTest'
 
 mkdir -p "$copy"
+cp "$repo_root/tools/faults.txt" "$faults" # the list as it was at the start, whatever is edited meanwhile
 rm -rf "$copy.new" && mkdir -p "$copy.new"
 copy_tree "$copy.new"
 # Files that did not change keep their time stamps, so the build does not start again from nothing.

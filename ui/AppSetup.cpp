@@ -55,29 +55,35 @@ void useUtf8CharacterType() {
     setenv("LC_CTYPE", characterType.c_str(), 1);
 }
 
+QString programLine(const QString& text) {
+    return QLatin1String(trelvo::command) + QStringLiteral(": ") + text;
+}
+
 void setUpApplicationTexts() {
-    QCoreApplication::setApplicationName(QStringLiteral("Trelvo"));
+    QCoreApplication::setApplicationName(QLatin1String(trelvo::name));
     QCoreApplication::setApplicationVersion(QLatin1String(trelvo::version));
 }
 
 void setUpApplication() {
     setUpApplicationTexts();
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.trelvo.Trelvo"));
+    QGuiApplication::setDesktopFileName(QLatin1String(trelvo::applicationId));
     if (!qApp->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new KeyGate(qApp));
 }
 
 void setUpApplicationIcon() {
-    // The large sizes are left to the desktop's icon theme.
-    QApplication::setWindowIcon(pictures::icon(QStringLiteral("trelvo"), {16, 24, 32, 48, 64}));
+    // The sizes of a title bar and a task bar; the large ones are left to the desktop's icon theme, which
+    // has them all.
+    QApplication::setWindowIcon(pictures::icon(QStringLiteral("trelvo"), 64));
 }
 
 QString loadToolkitTranslation(QTranslator& translator) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QStringLiteral("qtbase_de"), folder))
         return {};
-    return QStringLiteral("trelvo: Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in „%1“); "
-                          "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie das "
-                          "Paket qt6-translations-l10n.")
-        .arg(folder);
+    return programLine(
+        QStringLiteral("Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in „%1“); "
+                       "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie "
+                       "das Paket qt6-translations-l10n.")
+            .arg(folder));
 }

@@ -13,6 +13,9 @@ class QTranslator;
 // system has no UTF-8 locale at all, nothing is changed and the toolkit says so as it does.
 void useUtf8CharacterType();
 
+// A line the program writes to a terminal: the command it is called by, a colon, then `text`.
+QString programLine(const QString& text);
+
 // The name and version that the program's texts and the command line use; needs no window system.
 void setUpApplicationTexts();
 

@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "AppSetup.h"
+#include "Version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -71,11 +74,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Zeigt diese Hilfe an."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QString program = QCoreApplication::applicationName().toLower();
+    const QString program = QLatin1String(trelvo::command);
     const QString hint = QStringLiteral(" Mehr mit „%1 --help“.").arg(program);
     if (!parser.parse(ownArguments(arguments, result.toolkitPlatform))) {
         result.action = CommandLine::Action::Refuse;
-        result.text = program + QStringLiteral(": ") + germanQuotes(parser.errorText()) + hint;
+        result.text = programLine(germanQuotes(parser.errorText()) + hint);
     } else if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
         // The usage line names the program as it is called from a shell, not the path it was started by.
@@ -87,9 +90,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         result.text = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.text = QStringLiteral("%1: Unerwartetes Argument „%2“.")
-                          .arg(program, parser.positionalArguments().first()) +
-                      hint;
+        result.text = programLine(
+            QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()) + hint);
     }
     return result;
 }
@@ -100,9 +102,9 @@ QString missingDisplay(const CommandLine& commandLine) {
             return {};
     if (!commandLine.toolkitPlatform.isEmpty())
         return {};
-    return QStringLiteral(
-        "trelvo: Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
-        "gesetzt); das Spiel braucht eine Desktop-Sitzung.");
+    return programLine(
+        QStringLiteral("Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                       "ist gesetzt); das Spiel braucht eine Desktop-Sitzung."));
 }
 
 namespace {
@@ -142,7 +144,8 @@ QString unreachableWindowSystem(const CommandLine& commandLine) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             attempts << tried(QStringLiteral("xcb"));
     }
-    return QStringLiteral("trelvo: Keine grafische Oberfläche erreichbar (versucht: %1); das Spiel "
-                          "braucht eine Desktop-Sitzung.")
-        .arg(attempts.join(QStringLiteral(", ")));
+    return programLine(
+        QStringLiteral("Keine grafische Oberfläche erreichbar (versucht: %1); das Spiel braucht "
+                       "eine Desktop-Sitzung.")
+            .arg(attempts.join(QStringLiteral(", "))));
 }

@@ -1,8 +1,11 @@
 #include "Hilfe.h"
 
+#include "AppSetup.h"
+#include "ControlNames.h"
 #include "Placement.h"
 #include "Version.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -42,8 +45,22 @@ eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 
 Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
 Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
 Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
-Strg+N: neues Spiel. Strg+Q: beendet das Programm. F1: diese Spielregeln.<br>
-Strg++ und Strg+-: Fenster und Spielfläche größer und kleiner. Strg+0: wieder die ursprüngliche Größe.</p>)";
+%1: neues Spiel. %2: beendet das Programm. %3: diese Spielregeln.<br>
+%4 und %5: Fenster und Spielfläche größer und kleiner. %6: wieder die ursprüngliche Größe.</p>)";
+
+// The key of a menu item of `window`, as the menu shows it: the items own their keys.
+QString menuKey(const QWidget* window, QLatin1String item) {
+    const auto* action = window->findChild<const QAction*>(item);
+    return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+}
+
+// The rules, with the keys of the menu items they name.
+QString rulesText(const QWidget* window) {
+    using namespace controls::window;
+    return QString::fromUtf8(rules).arg(menuKey(window, NeuesSpiel1), menuKey(window, Ende1),
+                                        menuKey(window, Spielregeln1), menuKey(window, Groesser1),
+                                        menuKey(window, Kleiner1), menuKey(window, Originalgroesse1));
+}
 
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
@@ -171,7 +188,13 @@ void showAboutQt(QWidget* parent) {
 
 void showLicence(QWidget* parent) {
     QFile file(QStringLiteral(":/text/LICENSE"));
-    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    // A build that lost the licence says so, in the box and on standard error, rather than show nothing.
+    if (text.trimmed().isEmpty()) {
+        const QString missing = QStringLiteral("Der Lizenztext fehlt im Programm.");
+        qWarning("%s", qPrintable(programLine(missing)));
+        text = missing + QStringLiteral(" Trelvo ist freie Software unter der MIT-Lizenz.");
+    }
     showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text));
 }
 
@@ -180,7 +203,8 @@ void showLicence(QWidget* parent) {
 namespace Hilfe {
 
 void showRules(QWidget* parent) {
-    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), QString::fromUtf8(rules));
+    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"),
+             rulesText(parent->window()));
 }
 
 void showAbout(QWidget* parent) {

@@ -1,14 +1,19 @@
 #include "Pictures.h"
 
+#include "AppSetup.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace pictures {
@@ -19,7 +24,7 @@ namespace {
 // it spares the start the search for icon engine plugins that QIcon::addFile makes.
 class PictureEngine : public QIconEngine {
 public:
-    PictureEngine(const QString& name, std::initializer_list<int> sizes) : name_(name), sizes_(sizes) {}
+    PictureEngine(const QString& name, std::vector<int> sizes) : name_(name), sizes_(std::move(sizes)) {}
 
     QIconEngine* clone() const override { return new PictureEngine(*this); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -70,8 +75,20 @@ private:
 
 } // namespace
 
-QIcon icon(const QString& name, std::initializer_list<int> sizes) {
-    return QIcon(new PictureEngine(name, sizes));
+QIcon icon(const QString& name, int largest) {
+    std::vector<int> sizes;
+    static const QRegularExpression drawnSize(QStringLiteral("-(\\d+)\\.png$"));
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({name + QStringLiteral("-*.png")});
+    for (const QString& file : files)
+        if (const QRegularExpressionMatch m = drawnSize.match(file);
+            m.hasMatch() && m.captured(1).toInt() <= largest)
+            sizes.push_back(m.captured(1).toInt());
+    if (sizes.empty()) {
+        qWarning("%s", qPrintable(programLine(QStringLiteral("Das Bild „%1“ fehlt im Programm.").arg(name))));
+        return {};
+    }
+    std::ranges::sort(sizes);
+    return QIcon(new PictureEngine(name, std::move(sizes)));
 }
 
 } // namespace pictures

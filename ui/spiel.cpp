@@ -93,12 +93,12 @@ void TForm1::buildMenu() {
         return action;
     };
     addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
-            pictures::icon(QStringLiteral("neues-spiel"), {16, 32, 40}), &TForm1::NeuesSpiel1Click)
+            pictures::icon(QStringLiteral("neues-spiel")), &TForm1::NeuesSpiel1Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
-            pictures::icon(QStringLiteral("weiter"), {16, 32, 50}), &TForm1::Button17Click);
+            pictures::icon(QStringLiteral("weiter")), &TForm1::Button17Click);
     addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
-            pictures::icon(QStringLiteral("computer"), {16, 32, 140}), &TForm1::Button16Click);
+            pictures::icon(QStringLiteral("computer")), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(controls::window::N1);
     // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
     addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
