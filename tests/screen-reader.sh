@@ -15,13 +15,20 @@ game=$1
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
+# Ends what the test started and leaves the test's own exit status as it was: what has ended already,
+# the bus among it, is passed over.
 finish() {
-    [ -n "${TRELVO_SPOKEN:-}" ] && spoken >"$TRELVO_SPOKEN" && cp "$log" "$TRELVO_SPOKEN.log"
+    if [ -n "${TRELVO_SPOKEN:-}" ]; then
+        spoken >"$TRELVO_SPOKEN" || true
+        cp "$log" "$TRELVO_SPOKEN.log" || true
+    fi
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # the game before the screen reader it talks to
         kill "${pids[i]}" 2>/dev/null || true
     done
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then
+        kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap finish EXIT

@@ -8,6 +8,7 @@
 #include "Wording.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -84,10 +85,15 @@ void TE::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// As designed, the dialog is still shown while `confirmed` is handled: the names dialog, which the main
+// window opens from there, runs its own event loop over this one, and this dialog closes once that has
+// ended. Deleted meanwhile (the program ending), it is left alone.
 void TE::OKClick() {
     STR->interpretText(); // a value still being typed counts, read as the field reads it
+    const QPointer<TE> self(this);
     emit confirmed({STR->value(), SPGSP->isChecked() ? trelvo::Mode::TwoPlayers : trelvo::Mode::Computer});
-    accept();
+    if (self)
+        accept();
 }
 
 // "Abrechen": the dialog closes and gives back nothing.

@@ -9,9 +9,9 @@ std::unique_ptr<Windows> startWindows() {
     windows->Form1.show();
     QTimer::singleShot(0, &windows->Form1, [w = windows.get()] {
         setUpApplicationIcon();
-        w->E.emplace(&w->Form1);
-        w->Fr.emplace(&w->Form1);
-        w->Form1.attachDialogs(&*w->E, &*w->Fr);
+        w->E = new TE(&w->Form1);
+        w->Fr = new TFr(&w->Form1);
+        w->Form1.attachDialogs(w->E, w->Fr);
     });
     return windows;
 }

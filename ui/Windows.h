@@ -4,15 +4,17 @@
 #include "Nameu.h"
 #include "spiel.h"
 
+#include <QPointer>
+
 #include <memory>
-#include <optional>
 
 // The program's three windows, each made once and kept until the program ends: the main window, and the
-// settings and names dialogs attached to it.
+// settings and names dialogs attached to it. The dialogs are the main window's children, and owned by it
+// alone: they go with it, whatever else goes first.
 struct Windows {
     TForm1 Form1;
-    std::optional<TE> E;
-    std::optional<TFr> Fr;
+    QPointer<TE> E;
+    QPointer<TFr> Fr;
 
     // Both dialogs have been made and attached.
     bool complete() const { return E && Fr; }

@@ -264,6 +264,7 @@ void TForm1::Originalgroesse1Click() {
     zoomTo(1);
 }
 
+// Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
     play(game_.confirmSettings(chosen.stickCount, chosen.mode));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_)
