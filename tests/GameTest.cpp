@@ -761,7 +761,7 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
              (void)g.cheatKey(U'O');
              return g.cheatKey(U'T');
          },
-         {0, 2, false, false}}, // 15: no winning move, the sequence's first draw is 2
+         {0, 2, false, false}}, // 15: taking 2 leaves 13, the winning line
         {"a hand-over", twoPlayers, [](Game& g) { return g.handOver(Player::Two); }, {0, 0, false, true}},
         {"a hand-over with nothing taken",
          firstSticks(12),

@@ -9,9 +9,11 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count: it takes over the allocator, whose statistics then say nothing.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

@@ -31,7 +31,7 @@ private slots:
             qInfo("a leak planted at %p", static_cast<void*>(new char[96]));
     }
 
-    void playsAsANativeClientAndEndsWithCtrlQ() {
+    void playsAsANativeClientAndEndsFromTheMenu() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         next = qInstallMessageHandler(collectWarnings);
         Program p;

@@ -265,9 +265,15 @@ chord alt d
 key c
 told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
 
-chord ctrl q
+# Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
+# first and keeps a copy until it answers, so a key let go while the game quits would be held unanswered
+# when it ends, which the leak check would report.
+xdotool keydown ctrl
+sleep 0.15
+xdotool keydown q
 status=0
 wait "$game_pid" || status=$?
+xdotool keyup q keyup ctrl
 ((status == 0)) || fail "the game ended with exit status $status"
 notifications=$(spoken | grep '^notification ' || true)
 expected=$(printf '%s\n' "${announced[@]}")

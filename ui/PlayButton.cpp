@@ -44,8 +44,8 @@ void PlayButton::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// The style's focus frame is a faint line; a black frame inside the light face has a contrast far above
-// 3:1 against both the face and the blue around the button.
+// The style's focus frame is a faint line. A black dotted frame drawn inside the light face borders only the
+// face, against which its contrast is far above 3:1 (black on the table's blue would be 2.44:1).
 void PlayButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     if (!hasFocus())
