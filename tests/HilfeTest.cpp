@@ -115,8 +115,6 @@ private slots:
 
     void theTextIsReadALineAtATime_data();
     void theTextIsReadALineAtATime();
-    void helpDialogsOpenAndClose_data();
-    void helpDialogsOpenAndClose();
     void aboutBoxOpensTheLicenceAndTheToolkitsBox();
     void theKeysListedAreTheMenusOwn();
 };
@@ -127,13 +125,15 @@ void HilfeTest::theTextIsReadALineAtATime_data() {
     QTest::newRow("rules, Enter") << "Spielregeln" << int(Qt::Key_Return);
     QTest::newRow("rules, Esc") << "Spielregeln" << int(Qt::Key_Escape);
     QTest::newRow("about, Enter") << "UeberTrelvo" << int(Qt::Key_Return);
+    QTest::newRow("about, Esc") << "UeberTrelvo" << int(Qt::Key_Escape);
     QTest::newRow("licence, Esc") << "Lizenz" << int(Qt::Key_Escape);
     QTest::newRow("the toolkit's about text, Enter") << "UeberQtText" << int(Qt::Key_Return);
 }
 
 // The focus starts on the text, whose caret the arrow keys move a line at a time, with Strg+Pos1 and
-// Strg+Ende to its ends; Tab goes to the buttons and back; Enter and Esc close. The licence is its
-// paragraphs, not the file's lines.
+// Strg+Ende to its ends; Tab goes to the buttons and back; Enter and Esc close, and nothing else is left
+// open. The rules tell the game and its keys, for a listener to learn by ear; the about text the version
+// and the licence; the licence is its paragraphs, not the file's lines.
 void HilfeTest::theTextIsReadALineAtATime() {
     QFETCH(QString, dialog);
     QFETCH(int, closingKey);
@@ -141,6 +141,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
     p.boxes.answering = false;
     auto answered = std::make_shared<bool>();
     bool closed = false;
+    QString shownText;
     const auto readIt = [&](QWidget* modal) {
         QVERIFY(QTest::qWaitForWindowActive(modal));
         auto* text = modal->findChild<QTextEdit*>("text");
@@ -168,6 +169,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
                 QVERIFY2(paragraph.size() > 100 || paragraph.startsWith("MIT") ||
                              paragraph.startsWith("Copyright"),
                          qPrintable(paragraph));
+        shownText = text->toPlainText();
         QVERIFY(modal->isVisible());
         QPointer<QWidget> shown = modal;
         typeKey(Qt::Key(closingKey));
@@ -176,51 +178,17 @@ void HilfeTest::theTextIsReadALineAtATime() {
     openHelpDialog(p, dialog, readIt, answered);
     QVERIFY(*answered);
     QVERIFY(closed);
-}
-
-void HilfeTest::helpDialogsOpenAndClose_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<int>("key");
-    QTest::newRow("rules, Enter") << "Spielregeln1"
-                                  << "Spielregeln" << int(Qt::Key_Return);
-    QTest::newRow("rules, Esc") << "Spielregeln1"
-                                << "Spielregeln" << int(Qt::Key_Escape);
-    QTest::newRow("about, Enter") << "UeberTrelvo1"
-                                  << "UeberTrelvo" << int(Qt::Key_Return);
-    QTest::newRow("about, Esc") << "UeberTrelvo1"
-                                << "UeberTrelvo" << int(Qt::Key_Escape);
-}
-
-void HilfeTest::helpDialogsOpenAndClose() {
-    QFETCH(QString, item);
-    QFETCH(QString, dialog);
-    QFETCH(int, key);
-    Program p;
-    QString text;
-    auto answered = std::make_shared<bool>();
-    whenModal(
-        dialog,
-        [&](QWidget* modal) {
-            text = modal->findChild<QTextEdit*>("text")->toPlainText();
-            QTest::keyClick(modal, Qt::Key(key));
-        },
-        answered);
-    p.action(item.toLatin1())->trigger();
-    QVERIFY(*answered);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-    if (item == "UeberTrelvo1") {
-        QVERIFY(text.contains(QLatin1String(trelvo::version)));
-        QVERIFY(text.contains("Lizenz"));
-    } else {
-        QVERIFY(text.contains("Geschummelt"));
-        for (const char* key :
-             {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N", "Strg+Q", "F1"})
-            QVERIFY2(text.contains(QLatin1String(key)), key); // the keys, for a listener to learn by ear
-        for (const char* key : {"Strg++", "Strg+-", "Strg+0"})
-            QVERIFY2(text.contains(QLatin1String(key)), key);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    if (dialog == "UeberTrelvo") {
+        QVERIFY(shownText.contains(QLatin1String(trelvo::version)));
+        QVERIFY(shownText.contains("Lizenz"));
+    } else if (dialog == "Spielregeln") {
+        QVERIFY(shownText.contains("Geschummelt"));
+        for (const char* key : {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N",
+                                "Strg+Q", "F1", "Strg++", "Strg+-", "Strg+0"})
+            QVERIFY2(shownText.contains(QLatin1String(key)), key);
+        QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     }
-    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(p.boxes.seen.empty());
 }
 

@@ -22,27 +22,46 @@ class KeyGateTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever sign the repeats carry (the toolkit's mark, or none, in X11's pairs or as presses alone).
     void aHeldKeyPressesTheFocusedButtonOnce_data() {
         QTest::addColumn<QString>("button"); // focused, or "surface": the focus left on the window
         QTest::addColumn<bool>("twoPlayers");
         QTest::addColumn<int>("key");
+        QTest::addColumn<Repeats>("repeats");
+        QTest::addColumn<int>("remaining"); // once it has pressed once
         const std::pair<const char*, Qt::Key> keys[] = {
             {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        constexpr auto unmarked = Repeats::UnmarkedPairs;
         for (auto [name, key] : keys) {
-            QTest::addRow("Computer, %s", name) << "Button16" << false << int(key);
-            QTest::addRow("Weiter, %s", name) << "Button17" << false << int(key);
-            QTest::addRow("Weiter of two players, %s", name) << "Button17" << true << int(key);
-            QTest::addRow("SP1, %s", name) << "SP1" << true << int(key);
-            QTest::addRow("SP2, %s", name) << "SP2" << true << int(key);
+            QTest::addRow("Computer, %s", name) << "Button16" << false << int(key) << unmarked << 13;
+            QTest::addRow("Weiter, %s", name) << "Button17" << false << int(key) << unmarked << 15;
+            QTest::addRow("Weiter of two players, %s", name)
+                << "Button17" << true << int(key) << unmarked << 15;
+            QTest::addRow("SP1, %s", name) << "SP1" << true << int(key) << unmarked << 14;
+            QTest::addRow("SP2, %s", name) << "SP2" << true << int(key) << unmarked << 14;
         }
-        QTest::addRow("the window's Enter, Return") << "surface" << false << int(Qt::Key_Return);
-        QTest::addRow("the window's Enter, keypad Enter") << "surface" << false << int(Qt::Key_Enter);
+        for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
+            for (auto [kind, repeats] :
+                 {std::pair{"marked", Repeats::Marked}, {"presses only", Repeats::PressesOnly}}) {
+                QTest::addRow("Computer, %s, %s repeats", name, kind)
+                    << "Button16" << false << int(key) << repeats << 13;
+                QTest::addRow("SP2, %s, %s repeats", name, kind)
+                    << "SP2" << true << int(key) << repeats << 14;
+            }
+        QTest::addRow("the window's Enter, Return")
+            << "surface" << false << int(Qt::Key_Return) << unmarked << 13;
+        QTest::addRow("the window's Enter, keypad Enter")
+            << "surface" << false << int(Qt::Key_Enter) << unmarked << 13;
     }
 
+    // One press closes the turn or lays the row; a second would be an empty turn and cost the row. A
+    // separate press after the release is a press of its own.
     void aHeldKeyPressesTheFocusedButtonOnce() {
         QFETCH(QString, button);
         QFETCH(bool, twoPlayers);
         QFETCH(int, key);
+        QFETCH(Repeats, repeats);
+        QFETCH(int, remaining);
         Program p;
         if (twoPlayers)
             p.playTwoPlayers();
@@ -56,9 +75,12 @@ private slots:
         }
         auto* pressed = p.in<QPushButton>(button == "surface" ? "Button16" : button.toLatin1());
         QSignalSpy presses(pressed, &QAbstractButton::clicked);
-        keyboard.hold(Qt::Key(key), Repeats::UnmarkedPairs, 10);
+        keyboard.hold(Qt::Key(key), repeats, 10);
         QCOMPARE(presses.count(), 1);
         QVERIFY(p.boxes.seen.empty());
+        const trelvo::State& s = p.Form1.game().state();
+        QCOMPARE(s.turnStart, s.remaining);
+        QCOMPARE(s.remaining, remaining);
         keyboard.hold(Qt::Key(key), Repeats::UnmarkedPairs); // after the release, a press of its own
         QCOMPARE(presses.count(), 2);
     }
@@ -125,46 +147,27 @@ private slots:
         QCOMPARE(p.Form1.game().state().remaining, 14); // the turn after the box is still open
     }
 
-    void aDoubleClickOrAHeldKeyPressesOnce_data();
-    void aDoubleClickOrAHeldKeyPressesOnce();
+    void aDoubleClickPressesOnce_data();
+    void aDoubleClickPressesOnce();
     void aBurstOfClicksPressesOnce_data();
     void aBurstOfClicksPressesOnce();
     void sticksTakeOneStickAClick();
 };
 
-void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce_data() {
+void KeyGateTest::aDoubleClickPressesOnce_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("gesture");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Keyboard::Repeats>("repeats");
-    for (const char* button : {"Button16", "SP2"}) {
-        QTest::addRow("%s, double-click", button) << button << "double-click" << 0 << Keyboard::Repeats{};
-        for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
-            for (auto [kind, repeats] : {std::pair{"marked", Keyboard::Repeats::Marked},
-                                         {"unmarked", Keyboard::Repeats::UnmarkedPairs},
-                                         {"presses only", Keyboard::Repeats::PressesOnly}})
-                QTest::addRow("%s, held %s, %s repeats", button, name, kind)
-                    << button << "held" << int(key) << repeats;
-    }
+    QTest::newRow("Computer") << "Button16";
+    QTest::newRow("SP2") << "SP2";
 }
 
 // One press closes the turn; a second would be an empty turn and cost the row.
-void KeyGateTest::aDoubleClickOrAHeldKeyPressesOnce() {
+void KeyGateTest::aDoubleClickPressesOnce() {
     QFETCH(QString, button);
-    QFETCH(QString, gesture);
-    QFETCH(int, key);
-    QFETCH(Keyboard::Repeats, repeats);
     Program p;
     if (button != "Button16")
         p.playTwoPlayers();
     p.take(15);
-    auto* target = p.in<QPushButton>(button.toLatin1());
-    if (gesture == "double-click") {
-        doubleClick(target);
-    } else {
-        target->setFocus();
-        Keyboard().hold(Qt::Key(key), repeats);
-    }
+    doubleClick(p.in<QPushButton>(button.toLatin1()));
     QVERIFY(p.boxes.seen.empty());
     const trelvo::State& s = p.Form1.game().state();
     QCOMPARE(s.turnStart, s.remaining);

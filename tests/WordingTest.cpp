@@ -77,17 +77,6 @@ private slots:
         QCOMPARE(narrationText(state, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
     }
 
-    // After a change of mode or new names, an end of a game that names who took the last stick no longer
-    // fits, and nothing of it is told.
-    void anEndUnderAnotherLineUpIsNotTold() {
-        for (LastStick last : {LastStick::ByPlayer, LastStick::ByComputer}) {
-            trelvo::State state;
-            state.narration = Narration{0, 1, last, 0};
-            state.lineUp = 1;
-            QCOMPARE(narrationText(state, {QStringLiteral("Anna"), QStringLiteral("Ben")}), QString());
-        }
-    }
-
     void emptyNamesShowAsTheirPlace_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Player>("player");
@@ -107,16 +96,20 @@ private slots:
         QCOMPARE(shownName(typed, player), shown);
     }
 
-    // Under another line-up the end of a game names nobody; a turn closed on it still tells how to go on.
+    // After a change of mode or new names, an end of a game that names who took the last stick no longer
+    // fits: nothing of it is told, whoever took it; a turn closed on it still tells how to go on.
     void narrationAfterTheEndUnderAnotherLineUp() {
-        trelvo::State state;
-        state.remaining = 0;
-        state.lineUp = 1;
-        state.narration.lastStick = LastStick::ByPlayer;
-        const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("Bo")};
-        QCOMPARE(narrationText(state, names), QString());
-        state.narration.pressedAfterEnd = true;
-        QCOMPARE(narrationText(state, names), QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
+        for (LastStick last : {LastStick::ByPlayer, LastStick::ByComputer}) {
+            trelvo::State state;
+            state.remaining = 0;
+            state.lineUp = 1;
+            state.narration = Narration{0, 1, last, 0};
+            const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("Bo")};
+            QCOMPARE(narrationText(state, names), QString());
+            state.narration.pressedAfterEnd = true;
+            QCOMPARE(narrationText(state, names),
+                     QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
+        }
     }
 
     // What is told after an operation: the singular where one stick is meant, the names as shown, and

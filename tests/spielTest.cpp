@@ -200,20 +200,21 @@ void spielTest::whoBeginsTakesEffectAtTheNextRow() {
     QFETCH(QString, newRow);
     Program p;
     p.action("CO")->trigger();
-    QVERIFY(p.action("CO")->isChecked());
-    QVERIFY(!p.action("AN")->isChecked());
+    QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::Computer);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15)); // nothing else changes yet
 
     p.action(newRow.toLatin1())->trigger();
     QCOMPARE(visibleSticks(p.Form1), (std::vector{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 
     p.action("AN")->trigger();
-    QVERIFY(p.action("AN")->isChecked());
-    QVERIFY(!p.action("CO")->isChecked());
+    QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::User);
     p.action(newRow.toLatin1())->trigger();
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    p.action("AN")->trigger(); // choosing the checked item keeps it checked
+    // The items are a choice of one: choosing the checked one again keeps it, and the game, as they are.
+    p.action("AN")->trigger();
     QVERIFY(p.action("AN")->isChecked());
+    QVERIFY(!p.action("CO")->isChecked());
+    QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::User);
 }
 
 void spielTest::keyboardPlaysTheGame() {
