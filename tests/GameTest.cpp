@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace trelvo;
@@ -680,6 +681,16 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     EXPECT_EQ(state().narration, (Narration{20, 3}));
     recorder(start(rowOf({9})).ComputerZug()); // one stick, move of 1 or 2: tells the one that vanished
     EXPECT_EQ(state().narration, (Narration{0, 1, LastStick::ByComputer}));
+    // The computer's move as the first on a row keeps the row it was made on: Weiter, then the cheat
+    // word, and 15 leaves the winning move of 2. A second move tells only itself (13 has no winning move:
+    // the first coin flip, 1).
+    Game& w = start(State::initial());
+    recorder(w.freshRow());
+    for (char32_t letter : std::u32string_view(U"ZOT"))
+        recorder(w.cheatKey(letter));
+    EXPECT_EQ(state().narration, (Narration{15, 2}));
+    recorder(w.ComputerZug());
+    EXPECT_EQ(state().narration, (Narration{0, 1}));
 }
 
 // The end of a game is told with who took the last stick and the line-up of players it was taken under,
