@@ -1,6 +1,7 @@
 // What a screen reader is told, read from the accessibility events the windows send: which event, with
 // which text, and how often, for each way a game moves on.
 
+#include "Announcer.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
@@ -343,6 +344,26 @@ private slots:
             if (h.object != "Button15" && h.object != "surface" && h.object != "announcer")
                 others << h.object;
         QCOMPARE(others, QStringList{});
+    }
+
+    // What waited for a window that then closed is dropped: shown and active again, the window tells
+    // nothing of it, and tells what comes next.
+    void aClosedWindowDropsWhatItHadToTell() {
+        Listener listener;
+        QDialog window;
+        int worded = 0;
+        auto* announcer = new Announcer(&window, [&worded](const trelvo::Outcome&) {
+            return QStringLiteral("Gesagt %1.").arg(++worded);
+        });
+        announcer->tell({}); // the window is not up yet: it waits
+        window.show();
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(Listener::notifications(), QStringList{});
+        announcer->tell({});
+        QTRY_COMPARE(Listener::notifications(), QStringList{"Gesagt 1."});
     }
 };
 
