@@ -2,8 +2,11 @@
 // and never again on a message box that its press opened, nor on the window once that box has closed. A
 // double-click on a button that closes a turn presses it once, too.
 
+#include "AppSetup.h"
 #include "ProgramFixture.h"
 
+#include <QLineEdit>
+#include <qpa/qwindowsysteminterface.h>
 #include <QSignalSpy>
 
 using Repeats = Keyboard::Repeats;
@@ -147,12 +150,98 @@ private slots:
         QCOMPARE(p.Form1.game().state().remaining, 14); // the turn after the box is still open
     }
 
+    void aKeyWhoseReleaseWasLostPressesAgain_data();
+    void aKeyWhoseReleaseWasLostPressesAgain();
+    void onlySpaceIsTypedWhenHeldInATextField_data();
+    void onlySpaceIsTypedWhenHeldInATextField();
     void aDoubleClickPressesOnce_data();
     void aDoubleClickPressesOnce();
     void aBurstOfClicksPressesOnce_data();
     void aBurstOfClicksPressesOnce();
     void sticksTakeOneStickAClick();
 };
+
+void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
+    QTest::addColumn<QString>("lost"); // where the release went
+    QTest::newRow("to another program, which had the keyboard") << "another program";
+    QTest::newRow("to nobody, while a box closed over it") << "a box";
+    QTest::newRow("nowhere, and the key sent nothing for longer than a repeat takes") << "silence";
+}
+
+// Return pressed and never seen going up is not held any more once its release may have gone elsewhere:
+// the next press of it closes a turn of its own.
+void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
+    QFETCH(QString, lost);
+    Program p;
+    p.boxes.answering = false;
+    QVERIFY(activated(p));
+    auto* computer = p.in<QPushButton>("Button16");
+    computer->setFocus();
+    QSignalSpy presses(computer, &QAbstractButton::clicked);
+    Keyboard keyboard;
+    if (lost == "a box") {
+        // Nothing taken: "Geschummelt", answered by a press of Return whose release is lost as the box
+        // closes.
+        whenModal("", [&](QWidget* box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            keyboard.press(Qt::Key_Return);
+        });
+        keyboard.press(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        p.Form1.activateWindow();
+        QVERIFY(focusArrivesIn(&p.Form1));
+        computer->setFocus();
+    } else {
+        p.take(15);
+        keyboard.press(Qt::Key_Return); // the turn closed, the computer answers
+        QCOMPARE(presses.count(), 1);
+        presses.clear();
+        if (lost == "another program") {
+            QWindowSystemInterface::handleApplicationStateChanged<
+                QWindowSystemInterface::SynchronousDelivery>(Qt::ApplicationInactive);
+            QWindowSystemInterface::handleApplicationStateChanged<
+                QWindowSystemInterface::SynchronousDelivery>(Qt::ApplicationActive);
+        } else {
+            keyboard.pause(2500);
+        }
+    }
+    p.takeFromLeft(1);
+    QVERIFY(waitUntilIdle());
+    const int before = p.Form1.game().state().remaining;
+    keyboard.press(Qt::Key_Return);
+    keyboard.release(Qt::Key_Return);
+    const trelvo::State& s = p.Form1.game().state();
+    QVERIFY2(s.remaining < before, "the computer answered the turn");
+    QCOMPARE(s.turnStart, s.remaining);
+    QVERIFY(p.boxes.seen.empty()); // no empty turn closed
+}
+
+void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entered"); // how often the field took the key as Enter
+    QTest::newRow("Space") << int(Qt::Key_Space) << "     " << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << "" << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "" << 1;
+}
+
+// In a text field a held Space types blanks, as everywhere else; a held Return is taken once.
+void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField() {
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, entered);
+    setUpApplication(); // the gate, as the program has it
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QSignalSpy enters(field, &QLineEdit::returnPressed);
+    Keyboard().hold(Qt::Key(key), Repeats::Marked);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(enters.count(), entered);
+}
 
 void KeyGateTest::aDoubleClickPressesOnce_data() {
     QTest::addColumn<QString>("button");
@@ -180,10 +269,13 @@ void KeyGateTest::aBurstOfClicksPressesOnce_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("apart"); // milliseconds from press to press
+    QTest::addColumn<int>("first"); // the mouse button of the first click; the others are left clicks
     for (const char* button : {"Button16", "Button17", "SP2"}) {
-        QTest::addRow("%s, three clicks 60 ms apart", button) << button << 3 << 60;
-        QTest::addRow("%s, five clicks 120 ms apart", button) << button << 5 << 120;
+        QTest::addRow("%s, three clicks 60 ms apart", button) << button << 3 << 60 << int(Qt::LeftButton);
+        QTest::addRow("%s, five clicks 120 ms apart", button) << button << 5 << 120 << int(Qt::LeftButton);
     }
+    // A click of another button presses nothing, and begins no burst: the left click after it acts.
+    QTest::addRow("Button16, a right click and a left one") << "Button16" << 2 << 60 << int(Qt::RightButton);
 }
 
 // However many clicks follow one another within the double-click interval, the button is pressed once;
@@ -192,6 +284,7 @@ void KeyGateTest::aBurstOfClicksPressesOnce() {
     QFETCH(QString, button);
     QFETCH(int, clicks);
     QFETCH(int, apart);
+    QFETCH(int, first);
     QVERIFY(apart * 2 < QGuiApplication::styleHints()->mouseDoubleClickInterval());
     Program p;
     if (button == "SP2")
@@ -199,7 +292,7 @@ void KeyGateTest::aBurstOfClicksPressesOnce() {
     p.take(15);
     auto* target = p.in<QPushButton>(button.toLatin1());
     QSignalSpy presses(target, &QAbstractButton::clicked);
-    clickBurst(target, clicks, apart);
+    clickBurst(target, clicks, apart, Qt::MouseButton(first));
     QCOMPARE(presses.count(), 1);
     QVERIFY(p.boxes.seen.empty()); // no empty turn closed
     clickBurst(target, 1, apart);  // after a pause: a press of its own
