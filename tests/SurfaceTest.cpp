@@ -33,6 +33,7 @@ private slots:
     void theFocusOnTheSurfaceShows_data();
     void theFocusOnTheSurfaceShows();
     void resizesAllocateNothingMore();
+    void aButtonIsMarkedOnlyWithTheFocus();
 };
 
 void SurfaceTest::sticksStandWhereDesigned() {
@@ -363,6 +364,27 @@ void SurfaceTest::resizesAllocateNothingMore() {
     qInfo("allocated after 1000 resizes: %+lld bytes", grown);
     QCOMPARE(p.Form1.findChildren<QObject*>().size(), objects);
     QVERIFY(grown <= 256 * 1024);
+}
+
+// A button of the table shows a black mark inside its face while it has the focus, and only then.
+void SurfaceTest::aButtonIsMarkedOnlyWithTheFocus() {
+    Program p;
+    QVERIFY(activated(p));
+    QWidget* weiter = p.in("Button17");
+    p.stick(1)->setFocus();
+    const QImage unfocused = weiter->grab().toImage();
+    weiter->setFocus();
+    QVERIFY(weiter->hasFocus());
+    const QImage focused = weiter->grab().toImage();
+    // The style draws a focused button a little otherwise too; the mark is what turns black, a dotted
+    // frame round the face.
+    const QRgb black = QColor(Qt::black).rgb();
+    int marked = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) == black && unfocused.pixel(x, y) != black)
+                ++marked;
+    QVERIFY2(marked > weiter->width() / 2, qPrintable(QStringLiteral("%1 pixels marked").arg(marked)));
 }
 
 QTEST_MAIN(SurfaceTest)
