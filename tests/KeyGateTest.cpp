@@ -152,6 +152,7 @@ private slots:
 
     void aKeyWhoseReleaseWasLostPressesAgain_data();
     void aKeyWhoseReleaseWasLostPressesAgain();
+    void withoutTimeStampsEachPressActsOnce();
     void onlySpaceIsTypedWhenHeldInATextField_data();
     void onlySpaceIsTypedWhenHeldInATextField();
     void aDoubleClickPressesOnce_data();
@@ -162,8 +163,9 @@ private slots:
 };
 
 void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
-    QTest::addColumn<QString>("lost"); // where the release went
+    QTest::addColumn<QString>("lost"); // where the release went: a blocked window gets no key events
     QTest::newRow("to another program, which had the keyboard") << "another program";
+    QTest::newRow("to nobody, while the box it opened came up") << "a box opening";
     QTest::newRow("to nobody, while a box closed over it") << "a box";
     QTest::newRow("nowhere, and the key sent nothing for longer than a repeat takes") << "silence";
 }
@@ -179,6 +181,20 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
     computer->setFocus();
     QSignalSpy presses(computer, &QAbstractButton::clicked);
     Keyboard keyboard;
+    if (lost == "a box opening") {
+        // Nothing taken: "Geschummelt", which a new press of Return answers.
+        bool answered = false;
+        whenModal("", [&](QWidget* box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            keyboard.press(Qt::Key_Return);
+            answered = !box->isVisible();
+            if (!answered)
+                static_cast<QDialog*>(box)->reject();
+        });
+        keyboard.press(Qt::Key_Return);
+        QVERIFY(answered);
+        return;
+    }
     if (lost == "a box") {
         // Nothing taken: "Geschummelt", answered by a press of Return whose release is lost as the box
         // closes.
@@ -214,6 +230,23 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
     QVERIFY2(s.remaining < before, "the computer answered the turn");
     QCOMPARE(s.turnStart, s.remaining);
     QVERIFY(p.boxes.seen.empty()); // no empty turn closed
+}
+
+// A window system that gives no time stamps: the toolkit's marks and the key still down tell the
+// repeats, and each press after a release acts.
+void KeyGateTest::withoutTimeStampsEachPressActsOnce() {
+    Program p;
+    QVERIFY(activated(p));
+    auto* computer = p.in<QPushButton>("Button16");
+    QSignalSpy presses(computer, &QAbstractButton::clicked);
+    Keyboard keyboard(false);
+    for (int turn = 1; turn <= 2; ++turn) {
+        p.takeFromLeft(1);
+        computer->setFocus();
+        keyboard.hold(Qt::Key_Return, Repeats::Marked);
+        QCOMPARE(presses.count(), turn);
+    }
+    QVERIFY(p.boxes.seen.empty());
 }
 
 void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField_data() {
