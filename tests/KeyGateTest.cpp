@@ -185,7 +185,8 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
         // Nothing taken: "Geschummelt", which a new press of Return answers.
         bool answered = false;
         whenModal("", [&](QWidget* box) {
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            // Keys go to the box once it has the focus.
+            QTRY_VERIFY(QGuiApplication::focusWindow() == box->windowHandle());
             keyboard.press(Qt::Key_Return);
             answered = !box->isVisible();
             if (!answered)
@@ -199,7 +200,8 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
         // Nothing taken: "Geschummelt", answered by a press of Return whose release is lost as the box
         // closes.
         whenModal("", [&](QWidget* box) {
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            // Keys go to the box once it has the focus.
+            QTRY_VERIFY(QGuiApplication::focusWindow() == box->windowHandle());
             keyboard.press(Qt::Key_Return);
         });
         keyboard.press(Qt::Key_Return);
