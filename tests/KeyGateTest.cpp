@@ -32,8 +32,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Repeats>("repeats");
         QTest::addColumn<int>("remaining"); // once it has pressed once
-        const std::pair<const char*, Qt::Key> keys[] = {
-            {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        const std::pair<const char*, Qt::Key> keys[] = {{"Return", Qt::Key_Return},
+                                                        {"keypad Enter", Qt::Key_Enter},
+                                                        {"Space", Qt::Key_Space},
+                                                        {"Select", Qt::Key_Select}};
         constexpr auto unmarked = Repeats::UnmarkedPairs;
         for (auto [name, key] : keys) {
             QTest::addRow("Computer, %s", name) << "Button16" << false << int(key) << unmarked << 13;

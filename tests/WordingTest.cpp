@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("tab and newline") << "\t\n" << Player::Two << "Spieler 2";
         QTest::newRow("a name with blanks") << " Anna " << Player::One << " Anna ";
         QTest::newRow("a line break inside") << "An\nna" << Player::Two << "An na";
+        QTest::newRow("a line separator inside") << QStringLiteral("An\u2028na") << Player::One << "An na";
+        QTest::newRow("a paragraph separator inside")
+            << QStringLiteral("An\u2029na") << Player::Two << "An na";
     }
 
     void emptyNamesShowAsTheirPlace() {
