@@ -179,9 +179,13 @@ private slots:
         const QSize designed = surface->size();
         p.Form1.showMaximized();
         QTRY_VERIFY(p.Form1.isMaximized() && table->width() > designed.width() * 2);
-        // Once the window manager has settled the frame.
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).size(),
-                     p.Form1.size() * p.Form1.devicePixelRatio());
+        // Once the window manager has settled the window, and the toolkit knows where: a click is aimed
+        // by the toolkit's idea of the place.
+        const auto asTheServerHasIt = [&p] {
+            const qreal ratio = p.Form1.devicePixelRatio();
+            return QRect((QPointF(p.Form1.geometry().topLeft()) * ratio).toPoint(), p.Form1.size() * ratio);
+        };
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without), asTheServerHasIt());
         const qreal factor =
             std::min(qreal(table->width()) / designed.width(), qreal(table->height()) / designed.height());
         QVERIFY(std::abs(surface->width() - designed.width() * factor) <= 1);

@@ -2,7 +2,8 @@
 # Plays the game by ear: the Orca screen reader listens on an accessibility bus of its own, keys go in
 # through the X server (xdotool), and what Orca says is read from its debug log, waited on line by line.
 # Runs under tests/x11.sh, which gives it an X server and a window manager. Argument: the game's binary.
-# With TRELVO_SPOKEN set to a file name, everything Orca said is written there.
+# With TRELVO_SPOKEN set to a file name, everything Orca said is written there; with TRELVO_GAME=short the
+# game is quit once its start has been told.
 source "$(dirname "$0")/../tools/common.sh"
 # Orca starts only where no other Orca of the same user runs, and its --replace kills every other one: on
 # a desktop, the user's own screen reader. In a process namespace of its own, this Orca sees only the
@@ -179,91 +180,95 @@ hear 'Pombrel frame\.?'
 hear "Streichholz 1 $button\."
 told '15 Streichhölzer auf dem Tisch.'
 
-# Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
-# answer, a penalty and a new game.
-key space
-told 'Noch 14 Streichhölzer.'
-key Return
-told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
-key Return # nothing taken
-box Geschummelt
-told 'Neue Reihe mit 15 Streichhölzern.'
-chord ctrl n
-told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
-# One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
-for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
-    '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
-    '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
-    '4 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 1 Streichholz.'; do
+# The whole game, or with TRELVO_GAME=short only its start, for a check of what the game leaves at its end.
+if [ "${TRELVO_GAME:-whole}" = whole ]; then
+
+    # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
+    # answer, a penalty and a new game.
+    key space
+    told 'Noch 14 Streichhölzer.'
+    key Return
+    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
+    key Return # nothing taken
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    chord ctrl n
+    told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
+    # One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
+    for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
+        '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
+        '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
+        '4 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 1 Streichholz.'; do
+        move_to Tab "Streichholz [0-9]+ $button\."
+        key space
+        told "Noch ${turn%%|*}"
+        key Return
+        told "${turn#*|}"
+    done
     move_to Tab "Streichholz [0-9]+ $button\."
     key space
-    told "Noch ${turn%%|*}"
+    box Verloren
+    told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0. „Weiter“ legt eine neue Reihe.'
+    # A press on the decided game says how to go on; Strg+N says the score is back at 0.
     key Return
-    told "${turn#*|}"
-done
-move_to Tab "Streichholz [0-9]+ $button\."
-key space
-box Verloren
-told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0. „Weiter“ legt eine neue Reihe.'
-# A press on the decided game says how to go on; Strg+N says the score is back at 0.
-key Return
-told 'Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.'
-chord ctrl n
-told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
-chord alt d
-key w
-told 'Neue Reihe mit 15 Streichhölzern.'
+    told 'Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.'
+    chord ctrl n
+    told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
+    chord alt d
+    key w
+    told 'Neue Reihe mit 15 Streichhölzern.'
 
-# The rules, a line at a time.
-key F1
-window Spielregeln
-dialog Spielregeln
-hear 'Spielregeln read only text\.'
-hear 'Spielregeln\.' # the text's first line, its heading
-key Down
-hear 'Auf dem Tisch liegt .*'
-key Down
-hear 'Wer am Zug ist, nimmt .*'
-key Escape
+    # The rules, a line at a time.
+    key F1
+    window Spielregeln
+    dialog Spielregeln
+    hear 'Spielregeln read only text\.'
+    hear 'Spielregeln\.' # the text's first line, its heading
+    key Down
+    hear 'Auf dem Tisch liegt .*'
+    key Down
+    hear 'Wer am Zug ist, nimmt .*'
+    key Escape
 
-# The settings say their values as they open, with the focus on OK.
-open_settings
-key Escape
-window Pombrel
-hear 'Pombrel frame\.?'
+    # The settings say their values as they open, with the focus on OK.
+    open_settings
+    key Escape
+    window Pombrel
+    hear 'Pombrel frame\.?'
 
-# Two players, named in the dialog that the settings' OK brings up.
-open_settings
-move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
-key Up
-key Return
-hear '.*Namen\?.*'
-window 'Namen?'
-key ctrl+a
-xdotool type Anna
-key Tab
-key ctrl+a
-xdotool type Bert
-key Return
-told 'Anna ist dran.'
-move_to Tab "Streichholz [0-9]+ $button\."
-key space
-told 'Noch 14 Streichhölzer.'
-move_to shift+Tab "Bert $button\."
-key space
-told 'Bert ist dran.'
-move_to shift+Tab "Anna $button\."
-key space # nothing taken
-box Geschummelt
-told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
-# The computer's move by the menu, which the design keeps with two players, after a stick taken: whose
-# turn it is after it.
-move_to Tab "Streichholz [0-9]+ $button\."
-key space
-told 'Noch 14 Streichhölzer.'
-chord alt d
-key c
-told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
+    # Two players, named in the dialog that the settings' OK brings up.
+    open_settings
+    move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
+    key Up
+    key Return
+    hear '.*Namen\?.*'
+    window 'Namen?'
+    key ctrl+a
+    xdotool type Anna
+    key Tab
+    key ctrl+a
+    xdotool type Bert
+    key Return
+    told 'Anna ist dran.'
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    told 'Noch 14 Streichhölzer.'
+    move_to shift+Tab "Bert $button\."
+    key space
+    told 'Bert ist dran.'
+    move_to shift+Tab "Anna $button\."
+    key space # nothing taken
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
+    # The computer's move by the menu, which the design keeps with two players, after a stick taken: whose
+    # turn it is after it.
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    told 'Noch 14 Streichhölzer.'
+    chord alt d
+    key c
+    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
+fi
 
 # Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
 # first and keeps a copy until it answers, so a key let go while the game quits would be held unanswered
