@@ -7,7 +7,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -76,13 +75,22 @@ private:
 } // namespace
 
 QIcon icon(const QString& name, int largest) {
+    // The files "<name>-<size>.png", read by hand: the name filters of QDir and a regular expression would
+    // each cost the start more than the whole listing does.
     std::vector<int> sizes;
-    static const QRegularExpression drawnSize(QStringLiteral("-(\\d+)\\.png$"));
-    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({name + QStringLiteral("-*.png")});
-    for (const QString& file : files)
-        if (const QRegularExpressionMatch m = drawnSize.match(file);
-            m.hasMatch() && m.captured(1).toInt() <= largest)
-            sizes.push_back(m.captured(1).toInt());
+    const QString prefix = name + u'-';
+    const QString suffix = QStringLiteral(".png");
+    const QDir folder(QStringLiteral(":/pictures"), QString(), QDir::NoSort, QDir::Files);
+    for (const QString& file : folder.entryList()) {
+        if (!file.startsWith(prefix) || !file.endsWith(suffix))
+            continue;
+        bool isNumber = false;
+        const int size = QStringView(file)
+                             .sliced(prefix.size(), file.size() - prefix.size() - suffix.size())
+                             .toInt(&isNumber);
+        if (isNumber && size <= largest)
+            sizes.push_back(size);
+    }
     if (sizes.empty()) {
         qWarning("%s", qPrintable(programLine(QStringLiteral("Das Bild „%1“ fehlt im Programm.").arg(name))));
         return {};
