@@ -16,6 +16,10 @@ if [ "${1:-}" = --inside ]; then
     "${apt_get[@]}" -qq build-dep --no-install-recommends ./ >/dev/null
     copy_tree "$source_dir"
     cd "$source_dir"
+    # As many jobs as the root has cores, said at the head of the log as sbuild says it: blhc reads the
+    # number there to know how far a compile's command may follow its "Building" line.
+    export DEB_BUILD_OPTIONS="parallel=$(nproc)"
+    echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
     dpkg-buildpackage -b -us -uc
     # Owned as the folder they were built for, not by the root's root.
     chown -R --reference="$(dirname "$source_dir")" "$(dirname "$source_dir")"

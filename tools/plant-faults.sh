@@ -3,70 +3,111 @@
 # the tests that need no window system on each: a fault that every one of them lets through has
 # survived, and is told. Not part of the test command; run it after changing a rule or a test of one:
 #
-#   tools/plant-faults.sh            every fault
-#   tools/plant-faults.sh Wording    only the faults whose file or comment names "Wording"
+#   tools/plant-faults.sh                every fault
+#   tools/plant-faults.sh Wording        only the faults whose file or heading names "Wording"
+#   tools/plant-faults.sh -j 3 [WORD]    in three copies side by side, each with a third of the cores
 #
-# The copy and its build are kept in build/faults, so a second run builds only what a fault changes.
+# The copies and their builds are kept in build/faults, so a second run builds only what a fault changes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+jobs=1
+if [ "${1:-}" = -j ]; then
+    jobs=$2
+    shift 2
+fi
 filter=${1:-}
-copy="$repo_root/build/faults/tree"
-faults="$repo_root/build/faults/faults.txt"
+work="$repo_root/build/faults"
 # The window-system tests bring a server of their own and check the toolkit's platform, not a rule; the
 # command line and the installed files are checked elsewhere. The random play of monkeyTest is left out
 # too: a fault that only it finds deserves a test of its own, which says what went wrong.
 skipped='X11Test|WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monkeyTest'
+cores=$(($(nproc) / jobs > 0 ? $(nproc) / jobs : 1))
 
-mkdir -p "$copy"
-cp "$repo_root/tools/faults.txt" "$faults" # the list as it was at the start, whatever is edited meanwhile
-rm -rf "$copy.new" && mkdir -p "$copy.new"
-copy_tree "$copy.new"
-# Files that did not change keep their time stamps, so the build does not start again from nothing.
-(cd "$copy.new" && find . -type f -print0) | while IFS= read -r -d '' file; do
-    cmp -s "$copy.new/$file" "$copy/$file" ||
-        { mkdir -p "$(dirname "$copy/$file")" && cp "$copy.new/$file" "$copy/$file"; }
+mkdir -p "$work"
+# The list as it is at the start, whatever is edited meanwhile: "file @@ text as it stands @@ text to put
+# in its place", with \n for a line break; a line starting with # heads the faults below it. Each fault is
+# numbered by its place, and kept only where the filter names its file or heading.
+faults="$work/faults.txt"
+awk -v filter="$filter" '
+    /^#/ { heading = $0; next }
+    /^$/ { next }
+    filter == "" || index($0 " " heading, filter) { print NR "\t" $0 }' "$repo_root/tools/faults.txt" >"$faults"
+
+# Copy $1 of the working tree, built and passing with no fault planted. Files that did not change keep
+# their time stamps, so the build does not start again from nothing.
+prepare() {
+    local copy=$1
+    rm -rf "$copy.new" && mkdir -p "$copy" "$copy.new"
+    copy_tree "$copy.new"
+    (cd "$copy.new" && find . -type f -print0) | while IFS= read -r -d '' file; do
+        cmp -s "$copy.new/$file" "$copy/$file" ||
+            { mkdir -p "$(dirname "$copy/$file")" && cp "$copy.new/$file" "$copy/$file"; }
+    done
+    rm -rf "$copy.new"
+    cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug -DTRELVO_WARNINGS_AS_ERRORS=OFF >/dev/null
+    cmake --build "$copy/build" -j "$cores" >/dev/null
+    (cd "$copy/build" && ctest -j "$cores" -E "$skipped" >/dev/null) ||
+        { echo "the tests fail in $copy with no fault planted: nothing to learn" >&2; return 1; }
+}
+
+# Plants, in copy $1, every fault whose place in the list is $2 modulo $jobs, and writes "number, result,
+# fault" lines to $1.results.
+plant() {
+    local copy=$1 share=$2 i=0 number line file rest old new result
+    : >"$copy.results"
+    while IFS=$'\t' read -r number line; do
+        ((i++ % jobs == share)) || continue
+        file=${line%% @@ *}
+        rest=${line#* @@ }
+        old=${rest%% @@ *}
+        new=${rest#* @@ }
+        cp "$copy/$file" "$copy/$file.orig"
+        if ! OLD=$old NEW=$new perl -0pi -e '
+                BEGIN { ($o, $n) = map { s/\\n/\n/gr } @ENV{qw(OLD NEW)} }
+                $i = index($_, $o); $i >= 0 or exit 3; substr($_, $i, length $o) = $n' "$copy/$file"; then
+            result="STALE     $file: \"$old\" is not in it"
+        elif ! cmake --build "$copy/build" -j "$cores" >/dev/null 2>&1; then
+            result="no build  $file: $old -> $new"
+        elif (cd "$copy/build" && ctest -j "$cores" -E "$skipped" --stop-on-failure >/dev/null 2>&1); then
+            result="SURVIVED  $file: $old -> $new"
+        else
+            result="caught    $file: $old -> $new"
+        fi
+        mv "$copy/$file.orig" "$copy/$file"
+        touch "$copy/$file"
+        printf '%s\t%s\n' "$number" "$result" >>"$copy.results"
+        echo "$result"
+    done <"$faults"
+    cmake --build "$copy/build" -j "$cores" >/dev/null 2>&1 || true
+}
+
+copies=()
+for ((share = 0; share < jobs; share++)); do
+    copies+=("$work/tree$share")
 done
-rm -rf "$copy.new"
-cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug -DTRELVO_WARNINGS_AS_ERRORS=OFF >/dev/null
-cmake --build "$copy/build" -j "$(nproc)" >/dev/null
-(cd "$copy/build" && ctest -j "$(nproc)" -E "$skipped" >/dev/null) ||
-    { echo "the tests fail with no fault planted: nothing to learn" >&2; exit 1; }
+pids=()
+for copy in "${copies[@]}"; do
+    prepare "$copy" &
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do
+    wait "$pid" || exit 1
+done
+pids=()
+for ((share = 0; share < jobs; share++)); do
+    plant "${copies[share]}" "$share" & # each result as it comes
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
 
-# One fault: "file @@ text as it stands @@ text to put in its place", with \n for a line break; a line
-# starting with # says what the faults below it are.
-planted=0 survived=0 stale=0 comment=
-while IFS= read -r line; do
-    case "$line" in
-    '#'*) comment=$line; continue ;;
-    '') continue ;;
-    esac
-    file=${line%% @@ *}
-    rest=${line#* @@ }
-    old=${rest%% @@ *}
-    new=${rest#* @@ }
-    [ -n "$filter" ] && [[ "$file $comment" != *"$filter"* ]] && continue
-    target="$copy/$file"
-    cp "$target" "$target.orig"
-    if ! OLD=$old NEW=$new perl -0pi -e '
-            BEGIN { ($o, $n) = map { s/\\n/\n/gr } @ENV{qw(OLD NEW)} }
-            $i = index($_, $o); $i >= 0 or exit 3; substr($_, $i, length $o) = $n' "$target"; then
-        echo "STALE     $file: \"$old\" is not in it"
-        stale=$((stale + 1))
-        mv "$target.orig" "$target"
-        continue
-    fi
-    planted=$((planted + 1))
-    if ! cmake --build "$copy/build" -j "$(nproc)" >/dev/null 2>&1; then
-        echo "no build  $file: $old -> $new"
-    elif (cd "$copy/build" && ctest -j "$(nproc)" -E "$skipped" --stop-on-failure >/dev/null 2>&1); then
-        echo "SURVIVED  $file: $old -> $new"
-        survived=$((survived + 1))
-    else
-        echo "caught    $file: $old -> $new"
-    fi
-    mv "$target.orig" "$target"
-    touch "$target"
-done <"$faults"
-cmake --build "$copy/build" -j "$(nproc)" >/dev/null 2>&1 || true
+# Those that were not caught, in the list's order, then the count.
+results=$(for copy in "${copies[@]}"; do cat "$copy.results"; done | sort -n | cut -f2-)
+echo "== not caught:"
+grep -v '^caught' <<<"$results" || echo "none"
+planted=$(grep -cv '^STALE' <<<"$results" || true)
+survived=$(grep -c '^SURVIVED' <<<"$results" || true)
+stale=$(grep -c '^STALE' <<<"$results" || true)
 echo "$planted planted, $survived survived, $stale no longer fit the code"
 [ "$survived" -eq 0 ] && [ "$stale" -eq 0 ]
