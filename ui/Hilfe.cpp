@@ -1,11 +1,9 @@
 #include "Hilfe.h"
 
 #include "AppSetup.h"
-#include "ControlNames.h"
 #include "Placement.h"
 #include "Version.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -48,18 +46,11 @@ Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen
 %1: neues Spiel. %2: beendet das Programm. %3: diese Spielregeln.<br>
 %4 und %5: Fenster und Spielfläche größer und kleiner. %6: wieder die ursprüngliche Größe.</p>)";
 
-// The key of a menu item of `window`, as the menu shows it: the items own their keys.
-QString menuKey(const QWidget* window, QLatin1String item) {
-    const auto* action = window->findChild<const QAction*>(item);
-    return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
-}
-
-// The rules, with the keys of the menu items they name.
-QString rulesText(const QWidget* window) {
-    using namespace controls::window;
-    return QString::fromUtf8(rules).arg(menuKey(window, NeuesSpiel1), menuKey(window, Ende1),
-                                        menuKey(window, Spielregeln1), menuKey(window, Groesser1),
-                                        menuKey(window, Kleiner1), menuKey(window, Originalgroesse1));
+// The rules, with the menu's keys in the words the menu shows them in.
+QString rulesText(const Hilfe::MenuKeys& keys) {
+    const auto shown = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
+    return QString::fromUtf8(rules).arg(shown(keys.newGame), shown(keys.quit), shown(keys.rules),
+                                        shown(keys.larger), shown(keys.smaller), shown(keys.original));
 }
 
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
@@ -202,9 +193,8 @@ void showLicence(QWidget* parent) {
 
 namespace Hilfe {
 
-void showRules(QWidget* parent) {
-    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"),
-             rulesText(parent->window()));
+void showRules(QWidget* parent, const MenuKeys& keys) {
+    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesText(keys));
 }
 
 void showAbout(QWidget* parent) {

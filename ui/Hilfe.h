@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QKeySequence>
+
 class QWidget;
 
 // The help menu's two texts, each in a modal dialog that Enter and Esc close, shown whole on any screen:
 // wrapped to its width, and scrolled where taller.
 namespace Hilfe {
 
-// The rules, with the keys of the menu items of `parent`'s window.
-void showRules(QWidget* parent);
+// The keys of the menu items the rules name, as the menu has them: the items own them.
+struct MenuKeys {
+    QKeySequence newGame, quit, rules, larger, smaller, original;
+};
+
+// The rules, naming the menu's `keys` as the menu shows them.
+void showRules(QWidget* parent, const MenuKeys& keys);
 // The version, what the game is, and buttons for the whole licence and the toolkit's about box.
 void showAbout(QWidget* parent);
 

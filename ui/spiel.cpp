@@ -92,17 +92,18 @@ void TForm1::buildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
-            pictures::icon(QStringLiteral("neues-spiel")), &TForm1::NeuesSpiel1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* newGame = addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
+                               pictures::icon(QStringLiteral("neues-spiel")), &TForm1::NeuesSpiel1Click);
+    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
             pictures::icon(QStringLiteral("weiter")), &TForm1::Button17Click);
     addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
             pictures::icon(QStringLiteral("computer")), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(controls::window::N1);
     // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
-    addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* quit =
+        addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
     optionen->setObjectName(controls::window::Optionen1);
@@ -124,21 +125,27 @@ void TForm1::buildMenu() {
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(controls::window::Ansicht1);
     // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-    addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), QIcon(), &TForm1::Groesser1Click)
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), QIcon(), &TForm1::Kleiner1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"), QIcon(),
-            &TForm1::Originalgroesse1Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* larger = addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), QIcon(),
+                              &TForm1::Groesser1Click);
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* smaller = addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), QIcon(),
+                               &TForm1::Kleiner1Click);
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
+                                QIcon(), &TForm1::Originalgroesse1Click);
+    original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(controls::window::Hilfe1);
-    addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(), [this] {
-        Hilfe::showRules(this);
-    })->setShortcut(QKeySequence::HelpContents);
+    QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(),
+                             [this] { Hilfe::showRules(this, rulesKeys_); });
+    rules->setShortcut(QKeySequence::HelpContents);
     addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"), QIcon(),
             [this] { Hilfe::showAbout(this); });
+
+    // The keys the rules text names, the items' own.
+    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),    rules->shortcut(),
+                  larger->shortcut(),  smaller->shortcut(), original->shortcut()};
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Hilfe.h"
 #include "Settings.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ private:
     QWidget* table_ = nullptr;   // the blue background, filling the window
     Surface* surface_ = nullptr; // the playing surface, as large as fits the table, centred on it
     Announcer* announcer_ = nullptr;
+    Hilfe::MenuKeys rulesKeys_; // the keys of the menu items the rules name
     QAction* AN = nullptr;
     QAction* CO = nullptr;
 };
