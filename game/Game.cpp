@@ -111,6 +111,12 @@ Outcome Game::confirmSettings(int stickSetting, Mode mode) {
     return outcome();
 }
 
+Outcome Game::setStarter(Starter starter) {
+    state_.starter = starter;
+    happened_.starterChosen = true;
+    return outcome();
+}
+
 Outcome Game::takeStick(int stick) {
     if (!stands(stick))
         return outcome();

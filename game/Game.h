@@ -86,6 +86,7 @@ struct Happened {
     bool scoresCleared = false;   // both scores went back to 0: a new series
     bool pressedAfterEnd = false; // a turn was closed on a decided game: nothing moved, a fresh row is due
     bool begun = false;           // the game has begun with the row as it lies
+    bool starterChosen = false;   // who begins the next fresh row was chosen (the state says who)
     bool operator==(const Happened&) const = default;
 };
 
@@ -120,8 +121,9 @@ public:
     // showed, the row in play is untouched and it holds another number of sticks; otherwise it waits for
     // the next fresh row.
     Outcome confirmSettings(int stickSetting, Mode mode);
-    // "Wer fängt an": takes effect at the next fresh row.
-    void setStarter(Starter starter) { state_.starter = starter; }
+    // "Wer fängt an": takes effect at the next fresh row; the outcome says it was chosen, even where it
+    // stays as it was.
+    Outcome setStarter(Starter starter);
 
     // Takes stick 1..20 if it stands. Taking the last one is a loss for whoever is on turn.
     Outcome takeStick(int stick);

@@ -14,7 +14,8 @@ Outcome joined(const Outcome& first, const Outcome& then) {
              .handedOver = a.handedOver || b.handedOver,
              .scoresCleared = a.scoresCleared || b.scoresCleared,
              .pressedAfterEnd = (a.pressedAfterEnd || b.pressedAfterEnd) && then.state.remaining < 1,
-             .begun = b.begun || (a.begun && nothingMoved)}};
+             .begun = b.begun || (a.begun && nothingMoved),
+             .starterChosen = b.starterChosen || (a.starterChosen && b.laidOut == 0)}};
 }
 
 } // namespace trelvo

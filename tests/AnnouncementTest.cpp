@@ -17,8 +17,21 @@ struct Heard {
     QAccessible::Event type;
     QAccessible::Role role;
     QString object; // the object name of the widget it is about
-    QString name;   // its accessible name when the event was sent
+    QString name;   // what a screen reader reads of it when the event was sent: its name, and for a
+                    // notification the labels inside
 };
+
+// What Orca reads of an object: its name, and for a notification the labels inside it, shown or not
+// (Orca reads hidden ones inside a status bar), where it shows them on the braille line too.
+QString readOf(QAccessibleInterface* iface) {
+    QStringList texts{iface->text(QAccessible::Name)};
+    if (iface->role() == QAccessible::Notification)
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::StaticText)
+                texts << child->text(QAccessible::Name);
+    texts.removeAll(QString());
+    return texts.join(u' ');
+}
 
 // Every accessibility event sent while one is alive, as the platform's bridge would get it. The toolkit
 // sends them only while its platform's accessibility is on, as a screen reader turns it on; the offscreen
@@ -70,18 +83,21 @@ private:
         QAccessibleInterface* iface = event->accessibleInterface();
         events().push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
                             event->object() ? event->object()->objectName() : QString(),
-                            iface ? iface->text(QAccessible::Name) : QString()});
+                            iface ? readOf(iface) : QString()});
     }
 };
 
 using Step = std::function<void(Program&)>;
 
+// What the main window told last.
+QString toldLast(Program& p) {
+    return p.in<Announcer>("announcer")->text();
+}
+
 // The main window active, and its start told, so that what a test listens for comes after it.
 bool startHeard(Program& p) {
-    return activated(p) && QTest::qWaitFor([&p] {
-               return p.in("announcer")->accessibleName() ==
-                      QStringLiteral("15 Streichhölzer auf dem Tisch.");
-           });
+    return activated(p) &&
+           QTest::qWaitFor([&p] { return toldLast(p) == QStringLiteral("15 Streichhölzer auf dem Tisch."); });
 }
 
 // Two players, Anna and Bert.
@@ -168,6 +184,13 @@ private slots:
                            "Computer 0, Anwender 1. „Weiter“ legt eine neue Reihe."}
             << "Gewonnen";
 
+        QTest::newRow("who begins: Computer")
+            << nothing << Step([](Program& p) { p.action("CO")->trigger(); })
+            << QStringList{"Wer fängt an: Computer. Das gilt ab der nächsten Reihe."} << noBox;
+        QTest::newRow("who begins: Anwender, already chosen")
+            << nothing << Step([](Program& p) { p.action("AN")->trigger(); })
+            << QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."} << noBox;
+
         QTest::newRow("two players named")
             << nothing << Step(nameThePlayers) << QStringList{"Anna ist dran."} << noBox;
         QTest::newRow("two players, a stick taken")
@@ -248,11 +271,25 @@ private slots:
         QVERIFY(activated(p));
         QTRY_VERIFY2(Listener::notifications({}) == QStringList{"15 Streichhölzer auf dem Tisch."},
                      qPrintable(Listener::heard()));
-        // The events that carry it, as the README lists them: the name set while hidden, then shown.
+        // The events that carry it, as the README lists them: the label's text set while the
+        // notification is hidden, then the notification shown.
         const qsizetype shown = Listener::indexOf(QAccessible::ObjectShow, "announcer");
-        const qsizetype named = Listener::indexOf(QAccessible::NameChanged, "announcer");
+        const qsizetype named = Listener::indexOf(QAccessible::NameChanged, "text");
         QVERIFY(named >= 0 && named < shown);
         QCOMPARE(Listener::events()[std::size_t(shown)].role, QAccessible::Notification);
+        // What Orca builds the braille line and its list of notifications from: no name of the
+        // notification's own, one label inside it, never shown, with nothing it labels, and a status bar
+        // around the notification, inside which Orca reads hidden labels.
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(p.in("announcer"));
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface* label = notification->child(0);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("15 Streichhölzer auf dem Tisch."));
+        QVERIFY(label->state().invisible);
+        QVERIFY(label->relations().isEmpty());
+        QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(notification->parent()->childCount(), 1);
         QVERIFY(Listener::indexOf(QAccessible::Focus, "Button1") < shown);
         p.Form1.activateWindow();
         QVERIFY(waitUntilIdle());
@@ -274,7 +311,7 @@ private slots:
         if (twoPlayers) {
             p.confirmSettings(18, trelvo::Mode::TwoPlayers);
             QVERIFY(activated(p));
-            QTRY_COMPARE(p.in("announcer")->accessibleName(),
+            QTRY_COMPARE(toldLast(p),
                          QStringLiteral("Neue Reihe mit 18 Streichhölzern. Spieler 1 ist dran."));
         }
         Listener listener;
@@ -330,18 +367,23 @@ private slots:
         QVERIFY(startHeard(p));
         nameThePlayers(p);
         QVERIFY(activated(p));
-        QTRY_COMPARE(p.in("announcer")->accessibleName(), QStringLiteral("Anna ist dran."));
+        QTRY_COMPARE(toldLast(p), QStringLiteral("Anna ist dran."));
         Listener listener;
         Listener::clear();
-        p.action("AN")->trigger(); // already checked: the window is redrawn as it is
+        p.action("AN")->trigger(); // already checked: the window is redrawn as it is, and the choice told
         QVERIFY(waitUntilIdle());
-        QCOMPARE(int(Listener::events().size()), 0);
+        QCOMPARE(Listener::notifications(),
+                 QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."});
+        for (const Heard& h : Listener::events())
+            QVERIFY2(h.object == "announcer" || h.object == "text", qPrintable(h.object));
+        Listener::clear();
 
         p.takeFromLeft(1);
         QTRY_COMPARE(Listener::notifications().size(), 1);
         QStringList others;
         for (const Heard& h : Listener::events())
-            if (h.object != "Button15" && h.object != "surface" && h.object != "announcer")
+            if (h.object != "Button15" && h.object != "surface" && h.object != "announcer" &&
+                h.object != "text")
                 others << h.object;
         QCOMPARE(others, QStringList{});
     }

@@ -27,12 +27,11 @@ void GameMessageTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
             QVERIFY(box);
             caption = box->windowTitle();
             text = box->text();
-            // To a screen reader: an alert whose own text is the message, read from there by Orca 43 and
-            // 48 alike, and no description that Orca 43 would say again.
+            // To a screen reader: an alert named by its message, which a braille line shows with the
+            // focused OK, and no description that Orca 43 would say again.
             QAccessibleInterface* told = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(told->role(), QAccessible::AlertMessage);
-            QVERIFY(told->textInterface());
-            QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()), box->text());
+            QCOMPARE(told->text(QAccessible::Name), box->text());
             QCOMPARE(told->text(QAccessible::Description), QString());
             mainBlocked = QApplication::activeModalWidget() == box && box->isModal();
             QTest::keyClick(box, Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 #include "Version.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -148,7 +149,11 @@ void HilfeTest::theTextIsReadALineAtATime() {
         QVERIFY(text);
         QTRY_COMPARE(QApplication::focusWidget(), text);
         QVERIFY(text->isReadOnly());
-        QCOMPARE(text->accessibleName(), modal->windowTitle());
+        // Named by the dialog around it alone, so that a screen reader says the title once; the
+        // program's own texts do not begin with it either (the toolkit's about text is its own).
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString());
+        if (dialog != "UeberQtText")
+            QVERIFY(!text->toPlainText().startsWith(modal->windowTitle()));
         QCOMPARE(text->textCursor().position(), 0);
         QTextCursor lineEnd = text->textCursor();
         lineEnd.movePosition(QTextCursor::Down);

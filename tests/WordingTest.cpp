@@ -171,7 +171,22 @@ private slots:
         std::optional<trelvo::Told> told; // the box that ends a game
         if (lastStick != LastStick::NotTaken)
             told = trelvo::Told{Message::Lost, state};
-        QCOMPARE(announcementText({told, state, happened}, names, names), text);
+        QCOMPARE(announcementText({told, state, happened}, names, {names, names}), text);
+    }
+
+    // A choice of who begins is told with the chosen item's caption, and with a move it comes last.
+    void aChoiceOfWhoBeginsIsToldWithItsCaption() {
+        const Captions captions{{QStringLiteral("Computer"), QStringLiteral("Anwender")},
+                                {QStringLiteral("Anwender"), QStringLiteral("Computer")}};
+        trelvo::State state;
+        state.starter = trelvo::Starter::Computer;
+        QCOMPARE(announcementText({{}, state, {.starterChosen = true}}, {}, captions),
+                 QStringLiteral("Wer fängt an: Computer. Das gilt ab der nächsten Reihe."));
+        state.starter = trelvo::Starter::User;
+        state.remaining = 12;
+        QCOMPARE(
+            announcementText({{}, state, {.stickTaken = true, .starterChosen = true}}, {}, captions),
+            QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 
     // One line up to half the screen's width, more lines beyond, cut short at half its height; never markup.

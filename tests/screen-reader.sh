@@ -79,7 +79,7 @@ hear() {
 # Waits for the notification with exactly the text $1.
 told() {
     announced+=("notification $1")
-    hear "notification $(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"
+    hear "(notification )?$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"
 }
 key() { xdotool key --clearmodifiers "$1"; }
 # A modifier and a key with gaps between them: sent at once, Orca can lose the combination.
@@ -151,7 +151,7 @@ orca.settings.speechServerFactory = ""
 orca.settings.speechFactoryModules = []
 orca.settings.enableKeyEcho = False
 SETTINGS
-script -qfec "orca --enable=speech --disable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+script -qfec "orca --enable=speech --enable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 orca=$!
 pids+=($orca)
 # Orca listens once its event loop runs: Orca 43 logs it as starting the registry, Orca 48 as starting

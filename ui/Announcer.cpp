@@ -5,15 +5,33 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
+// The announcer's status line: a status bar to assistive technology, and nothing to the eye.
+class StatusLine : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("statusLine"));
+        setFocusPolicy(Qt::NoFocus);
+        resize(0, 0);
+    }
+};
+
 QAccessibleInterface* notificationInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String(StatusLine::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
     return nullptr;
 }
 
@@ -25,7 +43,8 @@ bool canHearNow(const QWidget* window) {
 
 } // namespace
 
-Announcer::Announcer(QWidget* parent, Wording wording) : QWidget(parent), wording_(std::move(wording)) {
+Announcer::Announcer(QWidget* parent, Wording wording)
+    : QWidget(new StatusLine(parent)), wording_(std::move(wording)), text_(new QLabel(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(notificationInterface);
         return true;
@@ -35,7 +54,15 @@ Announcer::Announcer(QWidget* parent, Wording wording) : QWidget(parent), wordin
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0); // heard, not seen
     hide();       // and not shown with its window: shown only with a text
+    text_->setObjectName(QStringLiteral("text"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->resize(0, 0);
+    text_->hide();
     window()->installEventFilter(this);
+}
+
+QString Announcer::text() const {
+    return text_->text();
 }
 
 void Announcer::tell(const trelvo::Outcome& outcome) {
@@ -51,7 +78,7 @@ void Announcer::deliver() {
     if (text.isEmpty())
         return;
     hide();
-    setAccessibleName(text);
+    text_->setText(text);
     show();
 }
 
@@ -67,3 +94,5 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "Announcer.moc"

@@ -8,11 +8,20 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 // Tells a screen reader what the game did where no change of focus tells it. To assistive technology it is
-// an object of the role "notification" (AT-SPI: ROLE_NOTIFICATION), not drawn, whose accessible name is
-// the text; each text is given by hiding the object, setting its name and showing it again, so the toolkit
-// sends the name change and then the object's "showing" state change (AT-SPI
-// object:state-changed:showing), at which Orca speaks "notification" and the name.
+// an object of the role "notification" (AT-SPI: ROLE_NOTIFICATION), not drawn and without a name of its
+// own, holding one label with the text; each text is given by hiding the notification, setting the label's
+// text and showing the notification again, so that the toolkit sends its "showing" state change (AT-SPI
+// object:state-changed:showing). Orca speaks "notification" and the labels inside at that, flashes the
+// same text on the braille display and keeps it in its list of notifications; a name of the
+// notification's own would be spoken, but Orca 43 takes only labels for the braille line and the list.
+//
+// The label itself is never shown, so that the window or dialog around it never counts it among its own
+// texts, which would keep an old announcement as part of what the window says it is. Orca reads hidden
+// labels of a notification only inside a status bar: the notification stands in a status line of its own,
+// not drawn either, with nothing else in it.
 //
 // What an operation did is told at once where its window can be heard: active, with no modal dialog over
 // it. Otherwise it waits until the window is active again and is told in the next turn of the event loop,
@@ -26,10 +35,13 @@ public:
     // Words an operation's outcome for the screen reader; an empty text tells nothing.
     using Wording = std::function<QString(const trelvo::Outcome&)>;
 
+    // The announcer and its status line are children of `parent`, which they take no room of.
     Announcer(QWidget* parent, Wording wording);
 
     // Tells what the operation with `outcome` did.
     void tell(const trelvo::Outcome& outcome);
+    // The text told last.
+    QString text() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,5 +50,6 @@ private:
     void deliver();
 
     Wording wording_;
+    QLabel* text_ = nullptr;
     std::optional<trelvo::Outcome> waiting_; // what the operations since the window could last be told did
 };

@@ -12,42 +12,18 @@
 
 namespace {
 
-// The box is an alert to assistive technology, as the toolkit's own message boxes are, and its message
-// is the alert's own text, as a web page's alert has it: screen readers read an alert's text from there
-// before they look for labels in it, and Orca 48 takes no label of fewer than three words for an alert's
-// text, which would leave "Geschummelt" unsaid. A description would do for Orca 48, but Orca 43 says it
-// after the label, twice in all.
-class AlertAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The box is an alert to assistive technology, as the toolkit's own message boxes are, named by its
+// message, not by its caption: a screen reader shows an alert on the braille line by its name and role
+// alone, around the focused OK, so that a caption there would leave the message unread. Spoken, the name is
+// the message once: Orca leaves out a label inside the alert that repeats the alert's name.
+class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(GameMessage* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                                  : QAccessibleWidget::interface_cast(type);
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? static_cast<const GameMessage*>(widget())->text()
+                                         : QAccessibleWidget::text(type);
     }
-
-    QString text(int startOffset, int endOffset) const override {
-        return message().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(message().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0; // one run without attributes: the whole text
-        *endOffset = characterCount();
-        return {};
-    }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-
-private:
-    QString message() const { return static_cast<const GameMessage*>(widget())->text(); }
 };
 
 QAccessibleInterface* alertInterface(const QString& className, QObject* object) {

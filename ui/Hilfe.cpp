@@ -26,8 +26,9 @@
 
 namespace {
 
-const char* const rules = R"(<h3>Spielregeln</h3>
-<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei
+// Without a heading: the dialog's title is the text's, and a screen reader says it as the dialog opens.
+const char* const rules =
+    R"(<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei
 davon, indem er sie nacheinander anklickt. <b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
 <p>Gegen den Computer beenden Sie Ihren Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
 seinem Zug. Zu zweit beendet man den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
@@ -57,10 +58,10 @@ QString rulesText(const Hilfe::MenuKeys& keys) {
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
 
 // The text in a dialog of its own, read-only with a caret, as any text on the desktop that a screen
-// reader reads a line at a time: the focus starts on it, the arrow keys move the caret a line at a time
-// (with Strg+Pos1 and Strg+Ende to its ends), Tab goes on to the buttons and back, Enter and Esc close.
-// Wrapped to at most 64 average characters' width and never wider than the screen, with a scroll bar
-// where it is taller than the screen leaves room for.
+// reader reads a line at a time, named by the dialog's title alone: the focus starts on it, the arrow keys
+// move the caret a line at a time (with Strg+Pos1 and Strg+Ende to its ends), Tab goes on to the buttons and
+// back, Enter and Esc close. Wrapped to at most 64 average characters' width and never wider than the screen,
+// with a scroll bar where it is taller than the screen leaves room for.
 void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html,
               const MoreButtons& more = {}) {
     QDialog dialog(parent);
@@ -69,7 +70,6 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QTextEdit(&dialog);
     text->setObjectName(QStringLiteral("text"));
-    text->setAccessibleName(title);
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setTabChangesFocus(true);

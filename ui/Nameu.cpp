@@ -3,6 +3,7 @@
 #include "ControlNames.h"
 #include "Look.h"
 #include "Placement.h"
+#include "TextFieldAccessible.h"
 #include "Wording.h"
 
 #include <QKeyEvent>
@@ -32,6 +33,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 } // namespace
 
 TFr::TFr(QWidget* parent) : QDialog(parent) {
+    installTextFieldAccessible();
     setObjectName(controls::names::self);
     setWindowTitle(QStringLiteral("Namen?"));
     setFont(look::fontWithCharHeight(11));

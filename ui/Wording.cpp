@@ -76,7 +76,8 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
 }
 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
-                         const std::array<QString, 2>& scoreCaptions) {
+                         const Captions& captions) {
+    const std::array<QString, 2>& scoreCaptions = captions.scores;
     const trelvo::State& state = outcome.state;
     const trelvo::Happened& happened = outcome.happened;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
@@ -96,6 +97,9 @@ QString announcementText(const trelvo::Outcome& outcome, const std::array<QStrin
     const bool turnChanged = happened.laidOut > 0 || happened.handedOver || happened.computerTook > 0;
     if (state.mode == trelvo::Mode::TwoPlayers && turnChanged)
         sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
+    if (happened.starterChosen)
+        sentences << QStringLiteral("Wer fängt an: %1. Das gilt ab der nächsten Reihe.")
+                         .arg(captions.starters[state.starter == trelvo::Starter::User ? 0 : 1]);
     return sentences.join(u' ');
 }
 

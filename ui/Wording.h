@@ -12,11 +12,18 @@ QString messageText(trelvo::Message message);
 // The narration line for `state`, with the players' names as shown; empty when there is nothing to tell.
 QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names);
 
+// The captions an announcement quotes, without their colons and mnemonics: the score lines' and the
+// "Wer fängt an" items' (the user's, the computer's).
+struct Captions {
+    std::array<QString, 2> scores;
+    std::array<QString, 2> starters;
+};
+
 // What a screen reader says after an operation, once its box, if any, is gone: what changed that only
-// the eye would otherwise catch, with the players' names as shown and the score lines' captions (without
-// their colons). Empty when the operation changed nothing.
+// the eye would otherwise catch, with the players' names as shown and the captions as shown. Empty when
+// the operation changed nothing.
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
-                         const std::array<QString, 2>& scoreCaptions);
+                         const Captions& captions);
 
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
 QString settingsText(int stickCount, const QString& mode);

@@ -67,7 +67,9 @@ void TForm1::buildTable() {
     surface_ = new Surface(table_);
     surface_->setPlayerNames(players_.names);
     announcer_ = new Announcer(surface_, [this](const trelvo::Outcome& outcome) {
-        return announcementText(outcome, players_.names, {scoreCaption(0), scoreCaption(1)});
+        // The items' captions as the menu shows them, without the mnemonic's mark.
+        return announcementText(outcome, players_.names,
+                                {{scoreCaption(0), scoreCaption(1)}, {AN->iconText(), CO->iconText()}});
     });
 
     for (int k = 1; k <= trelvo::stickCount; ++k)
@@ -239,13 +241,11 @@ void TForm1::Ende1Click() {
 }
 
 void TForm1::ANClick() {
-    game_.setStarter(Starter::User);
-    redraw(game_.state());
+    play(game_.setStarter(Starter::User));
 }
 
 void TForm1::COClick() {
-    game_.setStarter(Starter::Computer);
-    redraw(game_.state());
+    play(game_.setStarter(Starter::Computer));
 }
 
 void TForm1::Einstellungn1Click() {
