@@ -36,7 +36,8 @@ trap finish EXIT
 
 # What Orca has said so far, an utterance a line; an utterance of several lines goes on in the log's next
 # lines, up to the voice that ends it. The log comes through a terminal, with a carriage return a line.
-# Orca 43 says a notification's role and text as one utterance, Orca 48 as two: here they are one line.
+# Orca 48 says a notification's role and text as two utterances: here they are one line. Orca 43 says
+# the text alone, as it does for a notification inside a status bar.
 spoken() {
     awk '
         { sub(/\r$/, "") }
@@ -51,9 +52,34 @@ spoken() {
         }
     ' "$log" 2>/dev/null
 }
+# What Orca has shown on the braille line so far, a line each, as the log has it: a braille display
+# shows the same (none is needed for the log).
+brailled_lines() {
+    awk '{ sub(/\r$/, "") } /BRAILLE LINE:  \047/ { t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t }' \
+        "$log" 2>/dev/null
+}
+# The texts Orca presented as notifications, in order: what it said, or what it showed, right after each
+# notification's showing (Orca 43 logs it as an object event, Orca 48 as a dequeued event). Orca 43 says
+# the name of a dialog around a notification before it, as it does for any object told in a dialog.
+notified() {
+    awk -v what="$1" '
+        { sub(/\r$/, "") }
+        /object:state-changed:showing \(1, ?0, ?\[notification/ { pending = 1; next }
+        pending && what == "speech" && /SPEECH OUTPUT: \047/ {
+            t = $0; sub(/^.*SPEECH OUTPUT: \047/, "", t); sub(/\047 *\{.*$/, "", t)
+            # the role, said apart by Orca 48; the dialog around, which Orca 43 says first
+            if (t == "notification" || t ~ / dialog$/) next
+            print t; pending = 0
+        }
+        pending && what == "braille" && /BRAILLE LINE:  \047/ {
+            t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t; pending = 0
+        }
+    ' "$log" 2>/dev/null
+}
 # A push button's role, as Orca 43 says it and as Orca 48 does.
 button='(push )?button'
 heard=0      # utterances already matched
+shown=0      # braille lines already matched
 announced=() # the notifications expected, in order
 fail() {
     echo "$1" >&2
@@ -76,10 +102,28 @@ hear() {
     done
     fail "Orca did not say: $1"
 }
-# Waits for the notification with exactly the text $1.
+# Waits until Orca shows a braille line matching the extended regular expression $1, after the last one
+# matched.
+brailled() {
+    local deadline=$((SECONDS + 30)) at
+    while ((SECONDS < deadline)); do
+        at=$(brailled_lines | tail -n +"$((shown + 1))" | grep -nxE -- "$1" | head -1 | cut -d: -f1 || true)
+        if [ -n "$at" ]; then
+            shown=$((shown + at))
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "Orca's braille line showed, from the last line matched:" >&2
+    brailled_lines | tail -n +"$((shown + 1))" | sed 's/^/    /' >&2
+    fail "Orca did not show on the braille line: $1"
+}
+literally() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
+# Waits for the notification with exactly the text $1, said and shown on the braille line.
 told() {
-    announced+=("notification $1")
-    hear "(notification )?$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"
+    announced+=("$1")
+    hear "(notification )?$(literally "$1")"
+    brailled "$(literally "$1")"
 }
 key() { xdotool key --clearmodifiers "$1"; }
 # A modifier and a key with gaps between them: sent at once, Orca can lose the combination.
@@ -107,9 +151,9 @@ dialog() {
 }
 # Hears the game's box with the message $1 read out, and answers it with Enter.
 box() {
-    hear 'alert Trelvo\.'
-    hear "$1\\.?"
+    hear "alert $1\\."
     hear "OK $button\."
+    brailled ".* $1 alert OK (push )?(button|btn)"
     window Trelvo
     key Return
 }
@@ -217,21 +261,33 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     chord alt d
     key w
     told 'Neue Reihe mit 15 Streichhölzern.'
+    # Who begins the next row, told as it is chosen, and chosen back.
+    chord alt o
+    key w
+    key c
+    told 'Wer fängt an: Computer. Das gilt ab der nächsten Reihe.'
+    chord alt o
+    key w
+    key a
+    told 'Wer fängt an: Anwender. Das gilt ab der nächsten Reihe.'
 
     # The rules, a line at a time.
     key F1
     window Spielregeln
     dialog Spielregeln
-    hear 'Spielregeln read only text\.'
-    hear 'Spielregeln\.' # the text's first line, its heading
-    key Down
+    hear 'read only text\.' # named by the dialog alone, which has been said
     hear 'Auf dem Tisch liegt .*'
     key Down
     hear 'Wer am Zug ist, nimmt .*'
     key Escape
 
     # The settings say their values as they open, with the focus on OK.
+    # The settings say their values as they open, with the focus on OK; a value changed then is shown
+    # as it is, with nothing of what was said at the opening.
     open_settings
+    move_to Tab "Streichhölzer: 15 spin button\."
+    key Up
+    brailled '.*Einstellungen dialog Streichhölzer: 16 \$l ?'
     key Escape
     window Pombrel
     hear 'Pombrel frame\.?'
@@ -241,12 +297,17 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
     key Up
     key Return
-    hear '.*Namen\?.*'
+    # Each field said with its label and its whole name, selected to be typed over, and shown so.
     window 'Namen?'
-    key ctrl+a
+    dialog 'Namen\?'
+    hear 'Spieler 1: text\.'
+    hear 'Spieler 1 selected\.'
+    brailled '.*Namen\? dialog Spieler 1: Spieler 1 \$l'
     xdotool type Anna
     key Tab
-    key ctrl+a
+    hear 'Spieler 2: text\.'
+    hear 'Spieler 2 selected\.'
+    brailled '.*Namen\? dialog Spieler 2: Spieler 2 \$l'
     xdotool type Bert
     key Return
     told 'Anna ist dran.'
@@ -280,8 +341,16 @@ status=0
 wait "$game_pid" || status=$?
 xdotool keyup q keyup ctrl
 ((status == 0)) || fail "the game ended with exit status $status"
-notifications=$(spoken | grep '^notification ' || true)
 expected=$(printf '%s\n' "${announced[@]}")
-[ "$notifications" = "$expected" ] ||
-    fail "the notifications were not each said once: $(diff <(echo "$expected") <(echo "$notifications"))"
-echo "Orca said each of the ${#announced[@]} notifications once, in order"
+for what in speech braille; do
+    notifications=$(notified $what)
+    [ "$notifications" = "$expected" ] ||
+        fail "the notifications were not each presented once in $what: $(diff <(echo "$expected") <(echo "$notifications"))"
+done
+# Orca 48 logs what it keeps in its list of notifications; Orca 43 keeps the text it shows in braille.
+if grep -aq "NOTIFICATION PRESENTER: Adding" "$log"; then
+    listed=$(sed -n "s/\r$//; s/^.*NOTIFICATION PRESENTER: Adding '\(.*\)'\.$/\1/p" "$log")
+    [ "$listed" = "$expected" ] ||
+        fail "Orca's list of notifications is not what was told: $(diff <(echo "$expected") <(echo "$listed"))"
+fi
+echo "Orca said and showed each of the ${#announced[@]} notifications once, in order"
