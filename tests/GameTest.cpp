@@ -586,7 +586,7 @@ private:
             recorder_(game_.confirmSettings(pick(10, 25), pick(0, 1) ? Mode::Computer : Mode::TwoPlayers));
             break;
         case Op::SetStarter:
-            game_.setStarter(pick(0, 1) ? Starter::User : Starter::Computer);
+            recorder_(game_.setStarter(pick(0, 1) ? Starter::User : Starter::Computer));
             break;
         case Op::ConfirmPlayers:
             recorder_(game_.confirmPlayers());
@@ -675,7 +675,7 @@ TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
     EXPECT_EQ(state().narration, (Narration{0, 1}));
     recorder(h.closeTurn());
     EXPECT_EQ(state().narration, (Narration{15, 0})) << "the penalty lays out a row";
-    h.setStarter(Starter::Computer);
+    recorder(h.setStarter(Starter::Computer));
     recorder(h.confirmSettings(20, Mode::Computer));
     recorder(h.freshRow());
     EXPECT_EQ(state().narration, (Narration{20, 3}));
@@ -765,6 +765,14 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
          [](Game& g) { return g.handOver(Player::Two); },
          {.pressedAfterEnd = true}},
         {"the beginning", State::initial(), [](Game& g) { return g.begin(); }, {.begun = true}},
+        {"who begins chosen",
+         firstSticks(12),
+         [](Game& g) { return g.setStarter(Starter::Computer); },
+         {.starterChosen = true}},
+        {"who begins chosen as it was",
+         State::initial(),
+         [](Game& g) { return g.setStarter(Starter::User); },
+         {.starterChosen = true}},
         {"the cheat word",
          State::initial(),
          [](Game& g) {

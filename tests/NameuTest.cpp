@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
 
@@ -45,6 +46,16 @@ void NameuTest::asksWithTheDefaultNames() {
     QCOMPARE(p.Fr.findChild<QLabel*>("Label1")->text(), QStringLiteral("Spieler 1:"));
     QCOMPARE(p.Fr.findChild<QLabel*>("Label2")->text(), QStringLiteral("Spieler 2:"));
     QVERIFY(p.Fr.findChild<QPushButton*>("Button1")->isDefault());
+    // Each field is read whole: labelled as its label reads, and its name one run of text to the end.
+    for (const char* field : {"Edit1", "Edit2"}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(p.Fr.findChild<QLineEdit*>(field));
+        QCOMPARE(read->text(QAccessible::Name) + u' ' + read->text(QAccessible::Value),
+                 QStringLiteral("Spieler %1: Spieler %1").arg(field[4]));
+        int start = -1;
+        int end = -1;
+        read->textInterface()->attributes(8, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 9));
+    }
     QWidget* focused = nullptr;
     enterTwoPlayerMode(p, [&focused](TFr* names) {
         QVERIFY(focusArrivesIn(names));
