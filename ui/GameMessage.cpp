@@ -20,9 +20,11 @@ class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(GameMessage* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
+    // Asked while the box is being made, as its caption is set, it has no message yet: Qt 6.8's bridge
+    // asks then.
     QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Name ? static_cast<const GameMessage*>(widget())->text()
-                                         : QAccessibleWidget::text(type);
+        const QString message = static_cast<const GameMessage*>(widget())->text();
+        return type == QAccessible::Name && !message.isEmpty() ? message : QAccessibleWidget::text(type);
     }
 };
 
@@ -62,7 +64,7 @@ GameMessage::GameMessage(const QString& text, QWidget* parent)
 }
 
 QString GameMessage::text() const {
-    return text_->text();
+    return text_ != nullptr ? text_->text() : QString();
 }
 
 // The box has taken its size as it is shown, and is placed then, before the window system maps it.
