@@ -103,7 +103,7 @@ hear() {
     fail "Orca did not say: $1"
 }
 # Waits until Orca shows a braille line matching the extended regular expression $1, after the last one
-# matched.
+# matched. Orca 43 shows the application and the window before the focus, Orca 48 the focus alone.
 brailled() {
     local deadline=$((SECONDS + 30)) at
     while ((SECONDS < deadline)); do
@@ -153,7 +153,7 @@ dialog() {
 box() {
     hear "alert $1\\."
     hear "OK $button\."
-    brailled ".* $1 alert OK (push )?(button|btn)"
+    brailled "(.* )?$1 alert( OK (push )?button)?"
     window Trelvo
     key Return
 }
@@ -287,7 +287,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     open_settings
     move_to Tab "Streichhölzer: 15 spin button\."
     key Up
-    brailled '.*Einstellungen dialog Streichhölzer: 16 \$l ?'
+    brailled '(.*Einstellungen dialog )?Streichhölzer: 16 \$l ?'
     key Escape
     window Pombrel
     hear 'Pombrel frame\.?'
@@ -302,12 +302,12 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     dialog 'Namen\?'
     hear 'Spieler 1: text\.'
     hear 'Spieler 1 selected\.'
-    brailled '.*Namen\? dialog Spieler 1: Spieler 1 \$l'
+    brailled '(.*Namen\? dialog )?Spieler 1: Spieler 1 \$l'
     xdotool type Anna
     key Tab
     hear 'Spieler 2: text\.'
     hear 'Spieler 2 selected\.'
-    brailled '.*Namen\? dialog Spieler 2: Spieler 2 \$l'
+    brailled '(.*Namen\? dialog )?Spieler 2: Spieler 2 \$l'
     xdotool type Bert
     key Return
     told 'Anna ist dran.'
