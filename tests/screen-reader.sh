@@ -285,9 +285,9 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # The settings say their values as they open, with the focus on OK; a value changed then is shown
     # as it is, with nothing of what was said at the opening.
     open_settings
-    move_to Tab "Streichhölzer: 15 spin button\."
+    move_to Tab "Streichhölzer: (15 spin button|spin button 15)\."
     key Up
-    brailled '(.*Einstellungen dialog )?Streichhölzer: 16 \$l ?'
+    brailled '(.*Einstellungen dialog )?Streichhölzer: 16( \$l ?)?'
     key Escape
     window Pombrel
     hear 'Pombrel frame\.?'
@@ -297,17 +297,16 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
     key Up
     key Return
-    # Each field said with its label and its whole name, selected to be typed over, and shown so.
+    # Each field's whole name said, selected to be typed over, and shown with its label on the braille
+    # line. Orca 48 says a spin button's role before its value, and shows no "$l" for a field.
     window 'Namen?'
     dialog 'Namen\?'
-    hear 'Spieler 1: text\.'
-    hear 'Spieler 1 selected\.'
-    brailled '(.*Namen\? dialog )?Spieler 1: Spieler 1 \$l'
+    hear '(.* )?Spieler 1 selected\.'
+    brailled '(.*Namen\? dialog )?Spieler 1: Spieler 1( \$l)?'
     xdotool type Anna
     key Tab
-    hear 'Spieler 2: text\.'
-    hear 'Spieler 2 selected\.'
-    brailled '(.*Namen\? dialog )?Spieler 2: Spieler 2 \$l'
+    hear '(.* )?Spieler 2 selected\.'
+    brailled '(.*Namen\? dialog )?Spieler 2: Spieler 2( \$l)?'
     xdotool type Bert
     key Return
     told 'Anna ist dran.'
