@@ -64,7 +64,10 @@ brailled_lines() {
 notified() {
     awk -v what="$1" '
         { sub(/\r$/, "") }
-        /object:state-changed:showing \(1, ?0, ?\[notification/ { pending = 1; next }
+        /OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification|Dequeued object:state-changed:showing for \[notification\].*\(1, 0, \[notification/ {
+            pending = 1
+            next
+        }
         pending && what == "speech" && /SPEECH OUTPUT: \047/ {
             t = $0; sub(/^.*SPEECH OUTPUT: \047/, "", t); sub(/\047 *\{.*$/, "", t)
             # the role, said apart by Orca 48; the dialog around, which Orca 43 says first
@@ -348,7 +351,7 @@ for what in speech braille; do
 done
 # Orca 48 logs what it keeps in its list of notifications; Orca 43 keeps the text it shows in braille.
 if grep -aq "NOTIFICATION PRESENTER: Adding" "$log"; then
-    listed=$(sed -n "s/\r$//; s/^.*NOTIFICATION PRESENTER: Adding '\(.*\)'\.$/\1/p" "$log")
+    listed=$(sed -n "s/\r$//; s/^.*NOTIFICATION PRESENTER: Adding ' *\(.*[^ ]\) *'\.$/\1/p" "$log")
     [ "$listed" = "$expected" ] ||
         fail "Orca's list of notifications is not what was told: $(diff <(echo "$expected") <(echo "$listed"))"
 fi
