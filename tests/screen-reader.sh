@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the game by ear: the Orca screen reader listens on an accessibility bus of its own, keys go in
-# through the X server (xdotool), and what Orca says is read from its debug log, waited on line by line.
+# Plays the game by ear and by touch: the Orca screen reader listens on an accessibility bus of its own,
+# keys go in through the X server (xdotool), and what Orca says and shows on the braille line is read from
+# its debug log, waited on line by line.
 # Runs under tests/x11.sh, which gives it an X server and a window manager. Argument: the game's binary.
 # With TRELVO_SPOKEN set to a file name, everything Orca said is written there; with TRELVO_GAME=short the
 # game is quit once its start has been told.
@@ -92,31 +93,29 @@ fail() {
     sed 's/^/    /' "$work/game.err" >&2 2>/dev/null || true
     exit 1
 }
-# Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
-hear() {
+# Waits until the lines that the command $1 prints hold one matching the extended regular expression $2
+# after the first $3 of them (a variable's name), and counts them in $3 up to it; false after 30 s.
+await_line() {
+    local -n upto=$3
     local deadline=$((SECONDS + 30)) at
     while ((SECONDS < deadline)); do
-        at=$(spoken | tail -n +"$((heard + 1))" | grep -nxE -- "$1" | head -1 | cut -d: -f1 || true)
+        at=$("$1" | tail -n +"$((upto + 1))" | grep -nxE -- "$2" | head -1 | cut -d: -f1 || true)
         if [ -n "$at" ]; then
-            heard=$((heard + at))
+            upto=$((upto + at))
             return 0
         fi
         sleep 0.1
     done
-    fail "Orca did not say: $1"
+    return 1
+}
+# Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
+hear() {
+    await_line spoken "$1" heard || fail "Orca did not say: $1"
 }
 # Waits until Orca shows a braille line matching the extended regular expression $1, after the last one
 # matched. Orca 43 shows the application and the window before the focus, Orca 48 the focus alone.
 brailled() {
-    local deadline=$((SECONDS + 30)) at
-    while ((SECONDS < deadline)); do
-        at=$(brailled_lines | tail -n +"$((shown + 1))" | grep -nxE -- "$1" | head -1 | cut -d: -f1 || true)
-        if [ -n "$at" ]; then
-            shown=$((shown + at))
-            return 0
-        fi
-        sleep 0.1
-    done
+    await_line brailled_lines "$1" shown && return 0
     echo "Orca's braille line showed, from the last line matched:" >&2
     brailled_lines | tail -n +"$((shown + 1))" | sed 's/^/    /' >&2
     fail "Orca did not show on the braille line: $1"
@@ -182,9 +181,9 @@ move_to() {
     fail "$1 did not bring the focus to: $2"
 }
 
-# A session bus, the accessibility bus on it, and Orca with its defaults but for speech (below) and with
-# braille off. Orca writes its log through a buffered file; on a terminal, which script gives it, it writes
-# every line at once.
+# A session bus, the accessibility bus on it, and Orca with its defaults but for speech (below), with
+# braille on: with no braille display Orca still logs each line it would show. Orca writes its log through
+# a buffered file; on a terminal, which script gives it, it writes every line at once.
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
@@ -284,9 +283,9 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     hear 'Wer am Zug ist, nimmt .*'
     key Escape
 
-    # The settings say their values as they open, with the focus on OK.
     # The settings say their values as they open, with the focus on OK; a value changed then is shown
-    # as it is, with nothing of what was said at the opening.
+    # as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
+    # value, and shows it without "$l".
     open_settings
     move_to Tab "Streichhölzer: (15 spin button|spin button 15)\."
     key Up
@@ -301,7 +300,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key Up
     key Return
     # Each field's whole name said, selected to be typed over, and shown with its label on the braille
-    # line. Orca 48 says a spin button's role before its value, and shows no "$l" for a field.
+    # line.
     window 'Namen?'
     dialog 'Namen\?'
     hear '(.* )?Spieler 1 selected\.'

@@ -14,9 +14,10 @@ class QLabel;
 // an object of the role "notification" (AT-SPI: ROLE_NOTIFICATION), not drawn and without a name of its
 // own, holding one label with the text; each text is given by hiding the notification, setting the label's
 // text and showing the notification again, so that the toolkit sends its "showing" state change (AT-SPI
-// object:state-changed:showing). Orca speaks "notification" and the labels inside at that, flashes the
-// same text on the braille display and keeps it in its list of notifications; a name of the
-// notification's own would be spoken, but Orca 43 takes only labels for the braille line and the list.
+// object:state-changed:showing). Orca speaks the labels inside at that (Orca 48 after the word
+// "notification"), flashes the same text on the braille display and keeps it in its list of
+// notifications; a name of the notification's own would be spoken, but Orca 43 takes only labels for the
+// braille line and the list.
 //
 // The label itself is never shown, so that the window or dialog around it never counts it among its own
 // texts, which would keep an old announcement as part of what the window says it is. Orca reads hidden

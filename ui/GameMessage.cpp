@@ -20,8 +20,8 @@ class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(GameMessage* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
-    // Asked while the box is being made, as its caption is set, it has no message yet: Qt 6.8's bridge
-    // asks then.
+    // Asked while the box is being made, before its message is there (Qt 6.8's bridge asks then), it
+    // answers with the caption.
     QString text(QAccessible::Text type) const override {
         const QString message = static_cast<const GameMessage*>(widget())->text();
         return type == QAccessible::Name && !message.isEmpty() ? message : QAccessibleWidget::text(type);

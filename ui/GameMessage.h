@@ -15,7 +15,6 @@ public:
     GameMessage(const QString& text, QWidget* parent);
 
     QString text() const; // the message; empty while the box is being made
-
     QLabel* textLabel() const { return text_; }
     QPushButton* okButton() const { return ok_; }
 

@@ -27,9 +27,9 @@
 namespace {
 
 // Without a heading: the dialog's title is the text's, and a screen reader says it as the dialog opens.
-const char* const rules =
-    R"(<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei
-davon, indem er sie nacheinander anklickt. <b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
+const char* const rules = R"(<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern.
+Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.
+<b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
 <p>Gegen den Computer beenden Sie Ihren Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
 seinem Zug. Zu zweit beendet man den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
 Nächstes zieht.</p>

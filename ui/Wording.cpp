@@ -77,20 +77,19 @@ QString narrationText(const trelvo::State& state, const std::array<QString, 2>& 
 
 QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
                          const Captions& captions) {
-    const std::array<QString, 2>& scoreCaptions = captions.scores;
     const trelvo::State& state = outcome.state;
     const trelvo::Happened& happened = outcome.happened;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
     if (outcome.told && trelvo::endsTheGame(outcome.told->message))
-        return QStringList{gameOver(state, names), score(state, scoreCaptions), goOn}.join(u' ');
+        return QStringList{gameOver(state, names), score(state, captions.scores), goOn}.join(u' ');
     if (happened.pressedAfterEnd)
         return QStringLiteral("Das Spiel ist vorbei. ") + goOn;
     if (happened.begun)
         return QStringLiteral("%1 auf dem Tisch.").arg(sticks(state.remaining));
     QStringList sentences;
     if (happened.scoresCleared)
-        sentences << QStringLiteral("Neues Spiel.") << score(state, scoreCaptions);
+        sentences << QStringLiteral("Neues Spiel.") << score(state, captions.scores);
     sentences << ownMoves(happened.laidOut, happened.computerTook, Opening::AsTheOpening);
     if (happened.stickTaken || happened.computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
