@@ -149,8 +149,10 @@ void Game::setMode(Mode mode) {
     state_.mode = mode;
 }
 
+// Player 1's turn begins here: sticks taken before the players were named belong to nobody's turn.
 Outcome Game::confirmPlayers() {
     state_.onTurn = Player::One;
+    state_.turnStart = state_.remaining;
     ++state_.lineUp;
     happened_.handedOver = true;
     return outcome();

@@ -142,7 +142,7 @@ public:
     // (on a decided game, as closeTurn).
     Outcome cheatKey(char32_t character);
 
-    // The players have been named: a new line-up, and player 1 moves next.
+    // The players have been named: a new line-up, and player 1's turn begins with the row as it lies.
     Outcome confirmPlayers();
 
 private:

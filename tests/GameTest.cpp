@@ -299,14 +299,25 @@ TEST_F(GameTest, HandOverStartsTheNextPlayersTurn) {
     EXPECT_EQ(state().onTurn, Player::Two);
 }
 
-TEST_F(GameTest, ConfirmingThePlayersPutsPlayerOneOnTurn) {
+// Named in the middle of a row, player 1 begins a turn of his own there: the two sticks taken against the
+// computer before are no part of it, and three more are a legal turn.
+TEST_F(GameTest, ConfirmingThePlayersOpensPlayerOnesTurn) {
     State s = State::initial();
     s.onTurn = Player::Two;
     Game& g = start(s);
+    recorder(g.takeStick(1));
+    recorder(g.takeStick(2));
     setMode(g, Mode::TwoPlayers);
-    g.confirmPlayers();
+    recorder(g.confirmPlayers());
     EXPECT_EQ(state().onTurn, Player::One);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
+    EXPECT_EQ(state().turnStart, 13);
+    for (int stick : {3, 4, 5})
+        recorder(g.takeStick(stick));
+    recorder(g.handOver(Player::Two));
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(state().remaining, 10);
+    EXPECT_EQ(state().onTurn, Player::Two);
 }
 
 // ---- the computer's move ----------------------------------------------------------------------

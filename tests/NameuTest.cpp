@@ -30,9 +30,9 @@ class NameuTest : public QObject {
 private slots:
     void asksWithTheDefaultNames();
     void okWritesTheNamesEverywhere();
-    void enterAndEscBothConfirm();
-    void enterAndEscBothConfirm_data();
-    void closeBoxAppliesNoNamesButTheModeStays();
+    void everyWayOutConfirms();
+    void everyWayOutConfirms_data();
+    void namingOpensPlayerOnesTurn();
     void keepsTheNamesBetweenShowings();
     void namesAreShownExactlyAsTyped();
     void namesAreShownExactlyAsTyped_data();
@@ -74,32 +74,41 @@ void NameuTest::okWritesTheNamesEverywhere() {
     p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Ben"));
 }
 
-void NameuTest::enterAndEscBothConfirm_data() {
-    QTest::addColumn<int>("key");
+void NameuTest::everyWayOutConfirms_data() {
+    QTest::addColumn<int>("key"); // 0: the window closed, as by its close box or the window manager's key
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("close") << 0;
 }
 
-void NameuTest::enterAndEscBothConfirm() {
+// Whichever way the dialog is left, the names typed are the players' names, on every line that shows them.
+void NameuTest::everyWayOutConfirms() {
     QFETCH(int, key);
     Program p;
     enterTwoPlayerMode(p, [key](TFr* names) {
         Program::typeNames(names, "Cem", "Dora");
-        QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
+        if (key == 0)
+            QVERIFY(names->close());
+        else
+            QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
     });
-    QCOMPARE(p.text("KON2"), QStringLiteral("Dora:"));
+    QVERIFY(!p.Fr.isVisible());
+    p.expectNamesShown(QStringLiteral("Cem"), QStringLiteral("Dora"));
 }
 
-void NameuTest::closeBoxAppliesNoNamesButTheModeStays() {
+// Two sticks taken against the computer, then two players named: player 1's three sticks are his turn,
+// and the hand-over passes it on without a penalty.
+void NameuTest::namingOpensPlayerOnesTurn() {
     Program p;
-    enterTwoPlayerMode(p, [](TFr* names) {
-        Program::typeNames(names, "Emil", "Fee");
-        names->close();
-    });
-    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
-    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
-    QVERIFY(p.in("Button16")->isHidden());
-    QVERIFY(p.in("SP1")->isVisible());
+    p.take(1);
+    p.take(2);
+    enterTwoPlayerMode(p, [](TFr* names) { QTest::keyClick(names, Qt::Key_Return); });
+    for (int stick : {3, 4, 5})
+        p.take(stick);
+    p.click("SP2");
+    QCOMPARE(p.boxes.texts(), QStringList());
+    QCOMPARE(visibleSticks(p.Form1), std::vector<int>({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 2"));
 }
 
 void NameuTest::keepsTheNamesBetweenShowings() {

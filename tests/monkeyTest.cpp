@@ -259,11 +259,9 @@ private:
         if (chance(70))
             second->setText(oneOf(hostileNames));
         const int how = pick(0, 3);
-        if (how < 3) {
-            names_ = {shownName(first->text(), trelvo::Player::One),
-                      shownName(second->text(), trelvo::Player::Two)};
-            named_ = true;
-        }
+        names_ = {shownName(first->text(), trelvo::Player::One),
+                  shownName(second->text(), trelvo::Player::Two)};
+        named_ = true;
         switch (how) {
         case 0:
             QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -275,7 +273,7 @@ private:
             QTest::keyClick(dialog, Qt::Key_Escape);
             break;
         default:
-            dialog->close(); // confirms nothing
+            dialog->close(); // as OK
         }
     }
 

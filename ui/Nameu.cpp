@@ -6,7 +6,6 @@
 #include "TextFieldAccessible.h"
 #include "Wording.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,10 +70,6 @@ void TFr::Button1Click() {
     accept();
 }
 
-void TFr::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Button1->click(); // OK is the cancel button too
-        return;
-    }
-    QDialog::keyPressEvent(event);
+void TFr::reject() {
+    Button1Click();
 }

@@ -6,7 +6,8 @@ class QLineEdit;
 class QPushButton;
 
 // The names dialog: asks for the two players' names when two-player mode is confirmed. It keeps the
-// names last typed between showings. Enter and Esc both confirm; the close box confirms nothing.
+// names last typed between showings. OK, Enter, Esc and closing the window (its close box, the window
+// manager's close key) all confirm the names as they stand: two-player mode never goes on unnamed.
 class TFr : public QDialog {
     Q_OBJECT
 
@@ -14,12 +15,13 @@ public:
     explicit TFr(QWidget* parent = nullptr);
 
     void Button1Click();
+    // Esc and the window's close come here: they do what OK does.
+    void reject() override;
 
 signals:
     void confirmed(const QString& first, const QString& second);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
