@@ -162,6 +162,8 @@ private slots:
     void aBurstOfClicksPressesOnce_data();
     void aBurstOfClicksPressesOnce();
     void sticksTakeOneStickAClick();
+    void aClickThatClosesADialogGoesNoFurther_data();
+    void aClickThatClosesADialogGoesNoFurther();
 };
 
 void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
@@ -344,6 +346,53 @@ void KeyGateTest::sticksTakeOneStickAClick() {
         QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval() - 60;
     }
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(12));
+}
+
+void KeyGateTest::aClickThatClosesADialogGoesNoFurther_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("clicks");
+    for (const char* dialog : {"Geschummelt", "Einstellungen", "Namen?", "Spielregeln"})
+        QTest::addRow("%s, a double-click", dialog) << dialog << 2;
+    QTest::addRow("Geschummelt, a triple-click") << "Geschummelt" << 3;
+}
+
+// The first click of a burst on a dialog's or box's OK closes it; the rest of the burst, which lands on the
+// stick that lay beneath, takes nothing. A click on the stick after a pause takes it.
+void KeyGateTest::aClickThatClosesADialogGoesNoFurther() {
+    QFETCH(QString, dialog);
+    QFETCH(int, clicks);
+    Program p;
+    p.boxes.answering = false;
+    const auto clickOk = [](QWidget* modal) {
+        const QList<QPushButton*> buttons = modal->findChildren<QPushButton*>();
+        const auto ok = std::ranges::find_if(buttons, [](QPushButton* b) { return b->text() == "OK"; });
+        QVERIFY(ok != buttons.end());
+        clickInBurst(*ok, std::nullopt);
+        QVERIFY(!modal->isVisible());
+    };
+    if (dialog == "Namen?") {
+        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, clickOk);
+    } else {
+        const QHash<QString, QString> names{
+            {"Geschummelt", ""}, {"Einstellungen", controls::settings::self}, {"Spielregeln", "Spielregeln"}};
+        auto answered = std::make_shared<bool>();
+        whenModal(names.value(dialog), clickOk, answered);
+        if (dialog == "Geschummelt")
+            p.click("Button16"); // nothing taken
+        else
+            p.action(dialog == "Einstellungen" ? controls::window::Einstellungn1
+                                               : controls::window::Spielregeln1)
+                ->trigger();
+        QVERIFY(*answered);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    for (int i = 1; i < clicks; ++i)
+        clickInBurst(p.stick(15), 60);
+    endBurst();
+    QVERIFY(p.stick(15)->isVisible());
+    QCOMPARE(p.Form1.game().state().remaining, 15);
+    clickBurst(p.stick(15), 1, 60);
+    QVERIFY(p.stick(15)->isHidden());
 }
 
 QTEST_MAIN(KeyGateTest)

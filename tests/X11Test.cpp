@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 #include <cmath>
 #include <optional>
@@ -250,6 +251,51 @@ private slots:
         QVERIFY(tapKey("Tab"));
         QTRY_COMPARE(QApplication::focusWidget(), p.stick(2));
         QTRY_COMPARE(surfaceEdgeColours(surface, 1), QSet<QRgb>{blue});
+    }
+
+    // "Geschummelt" stands over the row: a double-click on its OK closes it, and the second click, which
+    // lands on the stick beneath, takes nothing.
+    void aDoubleClickOnABoxTakesNoStickBeneathIt() {
+        Program p;
+        p.boxes.answering = false;
+        QVERIFY(activated(p));
+        Stick* stick = p.stick(15);
+        bool over = false;
+        whenModal("", [&](QWidget* box) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            // The window moved by the window manager so that the stick lies under the middle of OK.
+            const QPoint target = ok->mapToGlobal(ok->rect().center());
+            const QPoint shift = target - stick->mapToGlobal(stick->rect().center());
+            p.Form1.move(p.Form1.pos() + shift);
+            QTRY_VERIFY(stick->mapToGlobal(stick->rect().center()) == target);
+            QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).topLeft(),
+                         p.Form1.geometry().topLeft() * p.Form1.devicePixelRatio());
+            over = true;
+            QVERIFY(clickAt(ok, 2, 80));
+        });
+        p.click("Button16"); // nothing taken: "Geschummelt"
+        QVERIFY(over);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        QVERIFY(serverEventsHandled());
+        QVERIFY(stick->isVisible());
+        QCOMPARE(p.Form1.game().state().remaining, 15);
+        QVERIFY(clickAt(stick)); // after a pause: taken
+        QTRY_VERIFY(stick->isHidden());
+    }
+
+    // Closed by the window manager's key (Alt+F4 in openbox), the names dialog confirms the names typed.
+    void theNamesDialogClosedByTheWindowManagerConfirms() {
+        Program p;
+        QVERIFY(activated(p));
+        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
+            QVERIFY(focusArrivesIn(names));
+            Program::typeNames(names, "Ida", "Jan");
+            QVERIFY(tapKey("alt+F4"));
+            QTRY_VERIFY(!names->isVisible());
+        });
+        p.expectNamesShown(QStringLiteral("Ida"), QStringLiteral("Jan"));
     }
 
     // Every message box stands in the middle of the screen, frame and all, the first one of a run too.

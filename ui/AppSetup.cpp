@@ -1,5 +1,6 @@
 #include "AppSetup.h"
 
+#include "ClickGate.h"
 #include "KeyGate.h"
 #include "Pictures.h"
 #include "Version.h"
@@ -69,6 +70,8 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QLatin1String(trelvo::applicationId));
     if (!qApp->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new KeyGate(qApp));
+    if (!qApp->findChild<ClickGate*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new ClickGate(qApp));
 }
 
 void setUpApplicationIcon() {
