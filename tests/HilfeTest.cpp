@@ -45,21 +45,6 @@ Shown measure(QWidget* dialog) {
     return s;
 }
 
-// Opens the help dialog named `dialog` as a player does, from the help menu, the licence and the toolkit's
-// about text through the about box, and calls `action` with it once it is up.
-void openHelpDialog(Program& p, const QString& dialog, std::function<void(QWidget*)> action,
-                    std::shared_ptr<bool> answered) {
-    if (dialog == "Lizenz" || dialog == "UeberQtText")
-        whenModal("UeberTrelvo", [=](QWidget* about) {
-            whenModal(dialog, action, answered);
-            about->findChild<QPushButton*>(dialog == "Lizenz" ? "Lizenz" : "UeberQt")->click();
-            static_cast<QDialog*>(about)->reject();
-        });
-    else
-        whenModal(dialog, action, answered);
-    p.action(dialog == "Spielregeln" ? "Spielregeln1" : "UeberTrelvo1")->trigger();
-}
-
 } // namespace
 
 class HilfeTest : public QObject {
@@ -85,14 +70,12 @@ private slots:
         Program p;
         p.boxes.answering = false;
         Shown shown;
-        auto answered = std::make_shared<bool>();
         auto measureAndClose = [&shown](QWidget* modal) {
             QVERIFY(waitUntilIdle()); // the dialog settles its layout in its first passes of the event loop
             shown = measure(modal);
             static_cast<QDialog*>(modal)->reject();
         };
-        openHelpDialog(p, dialog, measureAndClose, answered);
-        QVERIFY(*answered);
+        QVERIFY(p.openDialog(dialog, measureAndClose));
         QVERIFY2(shown.screen.contains(shown.frame),
                  qPrintable(QStringLiteral("the dialog (%1, %2, %3 x %4) lies on the screen")
                                 .arg(shown.frame.x())
@@ -140,7 +123,6 @@ void HilfeTest::theTextIsReadALineAtATime() {
     QFETCH(int, closingKey);
     Program p;
     p.boxes.answering = false;
-    auto answered = std::make_shared<bool>();
     bool closed = false;
     QString shownText;
     const auto readIt = [&](QWidget* modal) {
@@ -180,8 +162,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
         typeKey(Qt::Key(closingKey));
         closed = !shown || !shown->isVisible();
     };
-    openHelpDialog(p, dialog, readIt, answered);
-    QVERIFY(*answered);
+    QVERIFY(p.openDialog(dialog, readIt));
     QVERIFY(closed);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     if (dialog == "UeberTrelvo") {

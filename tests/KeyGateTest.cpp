@@ -370,21 +370,11 @@ void KeyGateTest::aClickThatClosesADialogGoesNoFurther() {
         clickInBurst(*ok, std::nullopt);
         QVERIFY(!modal->isVisible());
     };
-    if (dialog == "Namen?") {
-        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, clickOk);
-    } else {
-        const QHash<QString, QString> names{
-            {"Geschummelt", ""}, {"Einstellungen", controls::settings::self}, {"Spielregeln", "Spielregeln"}};
-        auto answered = std::make_shared<bool>();
-        whenModal(names.value(dialog), clickOk, answered);
-        if (dialog == "Geschummelt")
-            p.click("Button16"); // nothing taken
-        else
-            p.action(dialog == "Einstellungen" ? controls::window::Einstellungn1
-                                               : controls::window::Spielregeln1)
-                ->trigger();
-        QVERIFY(*answered);
-    }
+    const QHash<QString, QString> names{{"Geschummelt", ""},
+                                        {"Einstellungen", controls::settings::self},
+                                        {"Namen?", controls::names::self},
+                                        {"Spielregeln", "Spielregeln"}};
+    QVERIFY(p.openDialog(names.value(dialog), clickOk));
     QVERIFY(!QApplication::activeModalWidget());
     for (int i = 1; i < clicks; ++i)
         clickInBurst(p.stick(15), 60);

@@ -33,7 +33,8 @@ private slots:
     void theFocusOnTheSurfaceShows_data();
     void theFocusOnTheSurfaceShows();
     void resizesAllocateNothingMore();
-    void aButtonIsMarkedOnlyWithTheFocus();
+    void aControlIsMarkedOnlyWithTheFocus_data();
+    void aControlIsMarkedOnlyWithTheFocus();
 };
 
 void SurfaceTest::sticksStandWhereDesigned() {
@@ -366,25 +367,41 @@ void SurfaceTest::resizesAllocateNothingMore() {
     QVERIFY(grown <= 256 * 1024);
 }
 
-// A button of the table shows a black mark inside its face while it has the focus, and only then.
-void SurfaceTest::aButtonIsMarkedOnlyWithTheFocus() {
+// A stick and a button of the table show a mark while they have the focus, and only then: white along the
+// stick's edge, on the blue, and black inside the button's light face. The mark is as wide as the factor.
+void SurfaceTest::aControlIsMarkedOnlyWithTheFocus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("factor");
+    for (const char* control : {"Button17", "Button1"})
+        for (qreal factor : {1.0, 2.75})
+            QTest::addRow("%s, factor %g", control, factor) << control << factor;
+}
+
+void SurfaceTest::aControlIsMarkedOnlyWithTheFocus() {
+    QFETCH(QString, control);
+    QFETCH(qreal, factor);
     Program p;
     QVERIFY(activated(p));
-    QWidget* weiter = p.in("Button17");
-    p.stick(1)->setFocus();
-    const QImage unfocused = weiter->grab().toImage();
-    weiter->setFocus();
-    QVERIFY(weiter->hasFocus());
-    const QImage focused = weiter->grab().toImage();
-    // The style draws a focused button a little otherwise too; the mark is what turns black, a dotted
-    // frame round the face.
-    const QRgb black = QColor(Qt::black).rgb();
-    int marked = 0;
+    p.zoomTable(factor);
+    QWidget* marked = p.in(control);
+    QWidget* elsewhere = p.in(control == "Button1" ? "Button17" : "Button1");
+    elsewhere->setFocus();
+    const QImage unfocused = marked->grab().toImage();
+    marked->setFocus();
+    QVERIFY(marked->hasFocus());
+    const QImage focused = marked->grab().toImage();
+    // The style draws a focused button a little otherwise too; the mark is what turns to its colour.
+    const QRgb colour = QColor(control == "Button1" ? Qt::white : Qt::black).rgb();
+    int pixels = 0;
     for (int y = 0; y < focused.height(); ++y)
         for (int x = 0; x < focused.width(); ++x)
-            if (focused.pixel(x, y) == black && unfocused.pixel(x, y) != black)
-                ++marked;
-    QVERIFY2(marked > weiter->width() / 2, qPrintable(QStringLiteral("%1 pixels marked").arg(marked)));
+            if (focused.pixel(x, y) == colour && unfocused.pixel(x, y) != colour)
+                ++pixels;
+    // A dotted frame a third inked, round the control, as many pixels wide as the factor; a mark of one
+    // pixel at a large factor has a third of that.
+    const int least = int((marked->width() + marked->height()) * factor / 3);
+    QVERIFY2(pixels >= least,
+             qPrintable(QStringLiteral("%1 pixels marked, %2 wanted").arg(pixels).arg(least)));
 }
 
 QTEST_MAIN(SurfaceTest)

@@ -260,22 +260,33 @@ private slots:
         p.boxes.answering = false;
         QVERIFY(activated(p));
         Stick* stick = p.stick(15);
-        bool over = false;
+        // Where the box's OK comes up, centred on the screen; the window is then moved so that the stick
+        // lies under it.
+        std::optional<QPoint> okCentre;
+        whenModal("", [&](QWidget* box) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            const QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            okCentre = ok->mapToGlobal(ok->rect().center());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        p.click(controls::window::Button16); // nothing taken: "Geschummelt"
+        QVERIFY(okCentre);
+        p.Form1.move(p.Form1.pos() + *okCentre - stick->mapToGlobal(stick->rect().center()));
+        QTRY_COMPARE(stick->mapToGlobal(stick->rect().center()), *okCentre);
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).topLeft(),
+                     p.Form1.geometry().topLeft() * p.Form1.devicePixelRatio());
+
+        bool clicked = false;
         whenModal("", [&](QWidget* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
             QWidget* ok = static_cast<GameMessage*>(box)->okButton();
-            // The window moved by the window manager so that the stick lies under the middle of OK.
-            const QPoint target = ok->mapToGlobal(ok->rect().center());
-            const QPoint shift = target - stick->mapToGlobal(stick->rect().center());
-            p.Form1.move(p.Form1.pos() + shift);
-            QTRY_VERIFY(stick->mapToGlobal(stick->rect().center()) == target);
-            QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).topLeft(),
-                         p.Form1.geometry().topLeft() * p.Form1.devicePixelRatio());
-            over = true;
+            QCOMPARE(ok->mapToGlobal(ok->rect().center()), *okCentre);
+            QTest::qWait(2 * QGuiApplication::styleHints()->mouseDoubleClickInterval()); // a click of its own
             QVERIFY(clickAt(ok, 2, 80));
+            clicked = true;
         });
-        p.click("Button16"); // nothing taken: "Geschummelt"
-        QVERIFY(over);
+        p.click(controls::window::Button16);
+        QVERIFY(clicked);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         QVERIFY(serverEventsHandled());

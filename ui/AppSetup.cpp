@@ -1,6 +1,7 @@
 #include "AppSetup.h"
 
 #include "ClickGate.h"
+#include "GameStyle.h"
 #include "KeyGate.h"
 #include "Pictures.h"
 #include "Version.h"
@@ -70,6 +71,8 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QLatin1String(trelvo::applicationId));
     if (!qApp->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new KeyGate(qApp));
+    if (qobject_cast<GameStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new GameStyle);
     if (!qApp->findChild<ClickGate*>(QString(), Qt::FindDirectChildrenOnly))
         qApp->installEventFilter(new ClickGate(qApp));
 }

@@ -18,8 +18,13 @@ ClickGate::ClickGate(QObject* parent) : QObject(parent) {}
 
 bool ClickGate::continuesBurstElsewhere(QWindow* window, quint64 time) {
     const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool burst = lastPress_ && time >= *lastPress_ && time - *lastPress_ < interval;
+    // The time stamps are the window system's; a press made up elsewhere (by a test tool, say) may bear
+    // another clock. So the presses count as a burst only where they also came that close as they arrived,
+    // with room for a loaded event queue.
+    const bool burst = lastPress_ && time >= *lastPress_ && time - *lastPress_ < interval &&
+                       sinceLastPress_.isValid() && quint64(sinceLastPress_.elapsed()) < 2 * interval;
     lastPress_ = time;
+    sinceLastPress_.start();
     if (burst && burstWindow_ != window && (beganInDialog_ || isDialog(window)))
         return true;
     if (!burst) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -31,5 +32,6 @@ private:
     QPointer<QWindow> burstWindow_; // where the burst under way began; null once a box closed is gone
     bool beganInDialog_ = false;
     std::optional<quint64> lastPress_; // the time stamp of its last press, in milliseconds
+    QElapsedTimer sinceLastPress_;     // started as that press arrived
     QPointer<QWindow> dropping_;       // the window whose press was dropped; its release goes with it
 };

@@ -66,11 +66,16 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setTabOrder(Button1, STR);
     setTabOrder(STR, SPGSP);
     setTabOrder(SPGSP, COGSP);
+    scale_.record(this);
 }
 
 void TE::load(const SettingsChoice& settings) {
     STR->setValue(settings.stickCount);
     (settings.mode == trelvo::Mode::TwoPlayers ? SPGSP : COGSP)->setChecked(true);
+}
+
+void TE::setFactor(qreal factor) {
+    scale_.applyToWindow(factor);
 }
 
 // Every showing starts with the focus on the first control in tab order, which is OK, as designed. The

@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 
+#include "SurfaceScale.h"
+
 #include <QDialog>
 
 class Announcer;
@@ -21,6 +23,9 @@ public:
     // Shows `settings` in the controls.
     void load(const SettingsChoice& settings);
 
+    // Draws the dialog at the table's `factor`, or as large as the screen holds it, for its next showing.
+    void setFactor(qreal factor);
+
     void OKClick();
     void Button1Click();
 
@@ -37,5 +42,6 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
+    SurfaceScale scale_; // the designed layout, drawn at the table's factor
     Announcer* values_ = nullptr; // tells the values as the dialog opens
 };

@@ -1,6 +1,7 @@
 #include "GameMessage.h"
 
 #include "Placement.h"
+#include "SurfaceScale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +9,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +41,7 @@ QAccessibleInterface* alertInterface(const QString& className, QObject* object) 
 } // namespace
 
 // A box of fixed size with a caption and a close button only, as a message box is.
-GameMessage::GameMessage(const QString& text, QWidget* parent)
+GameMessage::GameMessage(const QString& text, QWidget* parent, qreal factor)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     static const bool factoryInstalled = [] {
@@ -51,7 +55,6 @@ GameMessage::GameMessage(const QString& text, QWidget* parent)
     text_->setObjectName(QStringLiteral("text"));
     text_->setTextFormat(Qt::PlainText);
     text_->setAlignment(Qt::AlignCenter);
-    text_->setMinimumWidth(14 * fontMetrics().height());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(true);
     ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -61,6 +64,29 @@ GameMessage::GameMessage(const QString& text, QWidget* parent)
     layout->addWidget(text_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    drawAt(factor);
+}
+
+// The font, and with it the text's room, the button and the margins, at `factor`; where the box would
+// not fit its screen, frame and all, at the largest factor at which it does.
+void GameMessage::drawAt(qreal factor) {
+    const QFont designed = font();
+    const auto layOut = [this, &designed](qreal f) {
+        setDrawnFactor(this, f);
+        if (f != 1)
+            setFont(scaledFont(designed, f));
+        text_->setMinimumWidth(14 * text_->fontMetrics().height());
+        layout()->invalidate();
+        return sizeHint();
+    };
+    const QSize size = layOut(factor);
+    const QScreen* screen = this->screen();
+    if (factor <= 1 || screen == nullptr)
+        return;
+    const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
+    const qreal over = std::max(qreal(size.width()) / room.width(), qreal(size.height()) / room.height());
+    if (over > 1)
+        layOut(std::max<qreal>(1, factor / over));
 }
 
 QString GameMessage::text() const {

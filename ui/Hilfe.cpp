@@ -1,7 +1,9 @@
 #include "Hilfe.h"
 
 #include "AppSetup.h"
+#include "GameStyle.h"
 #include "Placement.h"
+#include "SurfaceScale.h"
 #include "Version.h"
 
 #include <QDialog>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -54,6 +57,29 @@ QString rulesText(const Hilfe::MenuKeys& keys) {
                                         shown(keys.larger), shown(keys.smaller), shown(keys.original));
 }
 
+// The text area, with the focus marked along its inside: it has no frame of its own to show it.
+class HelpText : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTextEdit::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(viewport());
+        drawFieldFocusMark(painter, viewport()->rect(), palette().color(QPalette::Text), this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 // Adds buttons to the text's own (the about box: the licence and the toolkit's about box).
 using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
 
@@ -63,12 +89,15 @@ using MoreButtons = std::function<void(QDialog&, QDialogButtonBox&)>;
 // back, Enter and Esc close. Wrapped to at most 64 average characters' width and never wider than the screen,
 // with a scroll bar where it is taller than the screen leaves room for.
 void showText(QWidget* parent, const QString& objectName, const QString& title, const QString& html,
-              const MoreButtons& more = {}) {
+              qreal factor, const MoreButtons& more = {}) {
     QDialog dialog(parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
+    setDrawnFactor(&dialog, factor);
+    if (factor != 1)
+        dialog.setFont(scaledFont(dialog.font(), factor));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QTextEdit(&dialog);
+    auto* text = new HelpText(&dialog);
     text->setObjectName(QStringLiteral("text"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -174,7 +203,7 @@ void showAboutQt(QWidget* parent) {
     if (text.isNull())
         QMessageBox::aboutQt(parent);
     else
-        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text);
+        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text, drawnFactor(parent));
 }
 
 void showLicence(QWidget* parent) {
@@ -186,25 +215,25 @@ void showLicence(QWidget* parent) {
         qWarning("%s", qPrintable(programLine(missing)));
         text = missing + QStringLiteral(" Trelvo ist freie Software unter der MIT-Lizenz.");
     }
-    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text));
+    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text), drawnFactor(parent));
 }
 
 } // namespace
 
 namespace Hilfe {
 
-void showRules(QWidget* parent, const MenuKeys& keys) {
-    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesText(keys));
+void showRules(QWidget* parent, const MenuKeys& keys, qreal factor) {
+    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesText(keys), factor);
 }
 
-void showAbout(QWidget* parent) {
+void showAbout(QWidget* parent, qreal factor) {
     const QString html = QStringLiteral("<h3>Trelvo %1</h3>"
                                         "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte "
                                         "Streichholz nimmt, verliert.</p>"
                                         "<p>Freie Software unter der MIT-Lizenz.</p>")
                              .arg(QLatin1String(trelvo::version));
     showText(
-        parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html,
+        parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html, factor,
         [](QDialog& dialog, QDialogButtonBox& buttons) {
             QPushButton* licence = buttons.addButton(QStringLiteral("&Lizenz"), QDialogButtonBox::HelpRole);
             licence->setObjectName(QStringLiteral("Lizenz"));

@@ -55,6 +55,11 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Button1);
+    scale_.record(this);
+}
+
+void TFr::setFactor(qreal factor) {
+    scale_.applyToWindow(factor);
 }
 
 // Every showing starts in the first name's field, whichever field was used last.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SurfaceScale.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -13,6 +15,9 @@ class TFr : public QDialog {
 
 public:
     explicit TFr(QWidget* parent = nullptr);
+
+    // Draws the dialog at the table's `factor`, or as large as the screen holds it, for its next showing.
+    void setFactor(qreal factor);
 
     void Button1Click();
     // Esc and the window's close come here: they do what OK does.
@@ -28,4 +33,5 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QPushButton* Button1 = nullptr;
+    SurfaceScale scale_; // the designed layout, drawn at the table's factor
 };

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyleHints>
 
 PlayButton::PlayButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
@@ -42,16 +41,4 @@ void PlayButton::mouseDoubleClickEvent(QMouseEvent* event) {
     (void)continuesBurst(event);
     swallowing_ = true;
     event->accept();
-}
-
-// The style's focus frame is a faint line. A black dotted frame drawn inside the light face borders only the
-// face, against which its contrast is far above 3:1 (black on the table's blue would be 2.44:1).
-void PlayButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(3, 3, -4, -4));
 }

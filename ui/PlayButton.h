@@ -8,7 +8,7 @@
 // acts once: a click that follows the button's last mouse press within the desktop's double-click
 // interval is part of that press, however many come, so that a double- or triple-click cannot close an
 // empty turn; a click after a pause acts again (a held key's repeats never reach it: see KeyGate). Its
-// focus mark stands out on the blue surface.
+// focus mark is the program's style's, inside the light face: black on the table's blue would be 2.44:1.
 class PlayButton : public QPushButton {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // True, and the press remembered, where the press is part of a burst begun by an earlier one.

@@ -1,9 +1,12 @@
 #include "Stick.h"
 
 #include "ControlNames.h"
+#include "SurfaceScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 Stick::Stick(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     setObjectName(controls::window::stick(number));
@@ -40,10 +43,15 @@ void Stick::paintEvent(QPaintEvent*) {
     p.setBrush(tip);
     p.drawEllipse(head);
 
+    // The focus: a white dotted frame along the stick's edge, on the blue (8.6:1), as wide as the factor.
     if (hasFocus()) {
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        const int width = std::max(1, scaledLength(1, drawnFactor(this)));
+        QPen pen(Qt::white, width, Qt::DotLine);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const qreal half = width / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
 }

@@ -1,5 +1,9 @@
 #include "SurfaceScale.h"
 
+#include "Placement.h"
+
+#include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +18,7 @@ void SurfaceScale::record(QWidget* surface) {
         controls_.push_back(
             {control, control->geometry(), control->font(), control->testAttribute(Qt::WA_SetFont)});
     factor_ = 1;
+    setDrawnFactor(surface, factor_);
 }
 
 qreal SurfaceScale::fitting(QSize room) const {
@@ -38,19 +43,41 @@ QRect SurfaceScale::scaled(const QRect& geometry) const {
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
-QFont SurfaceScale::scaled(const QFont& font) const {
+QFont scaledFont(const QFont& font, qreal factor) {
     QFont out = font;
     if (font.pixelSize() > 0)
-        out.setPixelSize(std::max(1, scaled(font.pixelSize())));
+        out.setPixelSize(std::max(1, scaledLength(font.pixelSize(), factor)));
     else
-        out.setPointSizeF(font.pointSizeF() * factor_);
+        out.setPointSizeF(font.pointSizeF() * factor);
     return out;
+}
+
+QFont SurfaceScale::scaled(const QFont& font) const {
+    return scaledFont(font, factor_);
+}
+
+namespace {
+
+constexpr const char* drawnFactorProperty = "trelvoDrawnFactor";
+
+} // namespace
+
+qreal drawnFactor(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (const QVariant factor = widget->property(drawnFactorProperty); factor.isValid())
+            return factor.toReal();
+    return 1;
+}
+
+void setDrawnFactor(QWidget* widget, qreal factor) {
+    widget->setProperty(drawnFactorProperty, factor);
 }
 
 bool SurfaceScale::apply(qreal factor) {
     if (!surface_ || std::abs(factor - factor_) < 1e-9)
         return false;
     factor_ = factor;
+    setDrawnFactor(surface_, factor);
     // The fonts first: a control sized to its text is sized in the font it is drawn in.
     if (const QFont font = scaled(designedFont_); surface_->font() != font)
         surface_->setFont(font);
@@ -63,4 +90,14 @@ bool SurfaceScale::apply(qreal factor) {
         if (d.control)
             d.control->setGeometry(scaled(d.geometry));
     return true;
+}
+
+void SurfaceScale::applyToWindow(qreal wanted) {
+    if (!surface_)
+        return;
+    const QScreen* screen = surface_->screen();
+    const QSize room = screen ? screen->availableGeometry().size().shrunkBy(placement::expectedFrame(surface_))
+                              : designedSize_;
+    apply(std::min(wanted, fitting(room)));
+    surface_->setFixedSize(scaled(QRect(QPoint(), designedSize_)).size());
 }

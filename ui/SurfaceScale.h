@@ -11,11 +11,19 @@
 // A designed length drawn larger by `factor`, in whole pixels: the one rounding the surface and the
 // controls that draw themselves use.
 int scaledLength(int length, qreal factor);
+// A designed font drawn larger by `factor`: a pixel size in whole pixels, a point size as it comes.
+QFont scaledFont(const QFont& font, qreal factor);
 
-// The playing surface drawn larger by one factor: every control at its designed geometry times the
-// factor, and every font the surface shows at its designed pixel size times the factor. The designed
-// geometries and fonts are read once, from the surface as built, at factor 1; the surface keeps real
-// controls at every size, so the mouse, the keyboard and a screen reader meet them where they are drawn.
+// The factor a window or control is drawn at: the one set on it or on the nearest of its parents that has
+// one (the playing surface, a dialog), else 1. The style reads it for its marks and margins.
+qreal drawnFactor(const QWidget* widget);
+void setDrawnFactor(QWidget* widget, qreal factor);
+
+// A surface of controls at designed places (the playing surface, the settings and names dialogs) drawn
+// larger by one factor: every control at its designed geometry times the factor, and every font at its
+// designed size times the factor. The designed geometries and fonts are read once, from the surface as
+// built, at factor 1; the surface keeps real controls at every size, so the mouse, the keyboard and a
+// screen reader meet them where they are drawn. The factor is the surface's drawn factor.
 class SurfaceScale {
 public:
     // Reads the designed layout of `surface` and of every control on it.
@@ -26,6 +34,9 @@ public:
     // Lays the surface and its controls out at `factor`; nothing is done when that is the factor already.
     // True if anything moved.
     bool apply(qreal factor);
+    // For a window of fixed size (a dialog): lays it out at `wanted`, or at the largest factor its screen
+    // holds it at, frame and all, where that is less; never below 1, its designed size.
+    void applyToWindow(qreal wanted);
 
     qreal factor() const { return factor_; }
     QSize designedSize() const { return designedSize_; }

@@ -140,10 +140,10 @@ void TForm1::buildMenu() {
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(controls::window::Hilfe1);
     QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(),
-                             [this] { Hilfe::showRules(this, rulesKeys_); });
+                             [this] { Hilfe::showRules(this, rulesKeys_, surface_->factor()); });
     rules->setShortcut(QKeySequence::HelpContents);
     addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"), QIcon(),
-            [this] { Hilfe::showAbout(this); });
+            [this] { Hilfe::showAbout(this, surface_->factor()); });
 
     // The keys the rules text names, the items' own.
     rulesKeys_ = {newGame->shortcut(), quit->shortcut(),    rules->shortcut(),
@@ -201,7 +201,7 @@ QString TForm1::scoreCaption(int lineIndex) const {
 }
 
 void TForm1::showMessage(trelvo::Message message) {
-    GameMessage box(messageText(message), this);
+    GameMessage box(messageText(message), this, surface_->factor());
     box.exec();
 }
 
@@ -252,6 +252,7 @@ void TForm1::Einstellungn1Click() {
     if (!settingsDialog_)
         return;
     settingsDialog_->load({game_.state().stickSetting, game_.state().mode});
+    settingsDialog_->setFactor(surface_->factor());
     settingsDialog_->exec();
     // Back to the window that the player plays in; some window managers leave no window active when a
     // dialog that opened another dialog closes.
@@ -274,8 +275,10 @@ void TForm1::Originalgroesse1Click() {
 // Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
     play(game_.confirmSettings(chosen.stickCount, chosen.mode));
-    if (chosen.mode == Mode::TwoPlayers && namesDialog_)
+    if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
+        namesDialog_->setFactor(surface_->factor());
         namesDialog_->exec();
+    }
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {

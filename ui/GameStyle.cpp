@@ -1,0 +1,132 @@
+#include "GameStyle.h"
+
+#include "SurfaceScale.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+// The designed widths of the marks, at factor 1.
+constexpr int dottedWidth = 1;
+constexpr int solidWidth = 2;
+constexpr int buttonInset = 3; // from a button's edge to its mark: inside the face, clear of its border
+
+int markWidth(int designed, const QWidget* widget) {
+    return std::max(designed, scaledLength(designed, drawnFactor(widget)));
+}
+
+void drawFrame(QPainter& painter, const QRect& area, const QColor& colour, int width, Qt::PenStyle style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, width, style);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = width / 2.0;
+    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    painter.restore();
+}
+
+bool isScaledMetric(QStyle::PixelMetric metric) {
+    switch (metric) {
+    case QStyle::PM_LayoutLeftMargin:
+    case QStyle::PM_LayoutTopMargin:
+    case QStyle::PM_LayoutRightMargin:
+    case QStyle::PM_LayoutBottomMargin:
+    case QStyle::PM_LayoutHorizontalSpacing:
+    case QStyle::PM_LayoutVerticalSpacing:
+    case QStyle::PM_ExclusiveIndicatorWidth:
+    case QStyle::PM_ExclusiveIndicatorHeight:
+    case QStyle::PM_IndicatorWidth:
+    case QStyle::PM_IndicatorHeight:
+    case QStyle::PM_RadioButtonLabelSpacing:
+    case QStyle::PM_CheckBoxLabelSpacing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+GameStyle::GameStyle() = default;
+
+void drawFieldFocusMark(QPainter& painter, const QRect& area, const QColor& colour, const QWidget* widget) {
+    drawFrame(painter, area, colour, markWidth(solidWidth, widget), Qt::SolidLine);
+}
+
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+    // A negative length means "ask the layout spacing": that is scaled where it is asked.
+    return isScaledMetric(metric) && designed > 0 ? scaledLength(designed, drawnFactor(widget)) : designed;
+}
+
+int GameStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                             Qt::Orientation orientation, const QStyleOption* option,
+                             const QWidget* widget) const {
+    const int designed = QProxyStyle::layoutSpacing(control1, control2, orientation, option, widget);
+    return designed > 0 ? scaledLength(designed, drawnFactor(widget)) : designed;
+}
+
+// A push button is at least as wide as the style makes it at factor 1, times the factor.
+QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const {
+    QSize out = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const qreal factor = drawnFactor(widget);
+    if (type == CT_PushButton && factor > 1) {
+        const QSize least = QProxyStyle::sizeFromContents(type, option, QSize(), widget);
+        out = out.expandedTo({scaledLength(least.width(), factor), scaledLength(least.height(), factor)});
+    }
+    return out;
+}
+
+QRect GameStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+    if (element == SE_PushButtonFocusRect) {
+        const int inset = scaledLength(buttonInset, drawnFactor(widget));
+        return option->rect.adjusted(inset, inset, -inset, -inset);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const bool focused = (option->state & State_HasFocus) != 0;
+    switch (element) {
+    case PE_FrameFocusRect:
+        // The desktop's style marks the focus only once the keyboard has moved it; this marks it always.
+        // A push button's is drawn with the button, inside its face.
+        if (focused && qobject_cast<const QPushButton*>(widget) == nullptr)
+            drawFrame(*painter, option->rect, option->palette.color(QPalette::WindowText),
+                      markWidth(dottedWidth, widget), Qt::DotLine);
+        return;
+    case PE_PanelLineEdit: {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (focused && panel != nullptr && panel->lineWidth > 0)
+            drawFieldFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), widget);
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void GameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus) != 0)
+        drawFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                  option->palette.color(QPalette::ButtonText), markWidth(dottedWidth, widget), Qt::DotLine);
+}
+
+void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_SpinBox && (option->state & State_HasFocus) != 0)
+        drawFieldFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), widget);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QPainter;
+
+// The desktop's style, with two things of the program's own:
+// - The focus is always marked, by mouse as by keyboard, wherever a player can put it, in the text colour
+//   of the control's palette, which stands out from its face at well above 3:1: a dotted frame inside a
+//   button's face or around a choice's label, a solid frame inside a field. Its width and inset grow with
+//   the factor the control is drawn at.
+// - The margins and spacings of the dialogs' layouts and the indicators of their choices grow with the
+//   factor too, so that a dialog drawn larger keeps its proportions.
+// At factor 1 everything is as the desktop's style draws it but the focus mark.
+class GameStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    GameStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                      const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+};
+
+// The mark of a focused field or text area of `widget`, a solid frame along the inside of `area`.
+void drawFieldFocusMark(QPainter& painter, const QRect& area, const QColor& colour, const QWidget* widget);
