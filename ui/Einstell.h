@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Settings.h"
-
 #include "SurfaceScale.h"
 
 #include <QDialog>
@@ -42,6 +41,6 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
-    SurfaceScale scale_; // the designed layout, drawn at the table's factor
+    SurfaceScale scale_;          // the designed layout, drawn at the table's factor
     Announcer* values_ = nullptr; // tells the values as the dialog opens
 };

@@ -203,7 +203,8 @@ void showAboutQt(QWidget* parent) {
     if (text.isNull())
         QMessageBox::aboutQt(parent);
     else
-        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text, drawnFactor(parent));
+        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text,
+                 drawnFactor(parent));
 }
 
 void showLicence(QWidget* parent) {
@@ -215,7 +216,8 @@ void showLicence(QWidget* parent) {
         qWarning("%s", qPrintable(programLine(missing)));
         text = missing + QStringLiteral(" Trelvo ist freie Software unter der MIT-Lizenz.");
     }
-    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text), drawnFactor(parent));
+    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text),
+             drawnFactor(parent));
 }
 
 } // namespace

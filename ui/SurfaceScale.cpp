@@ -96,8 +96,9 @@ void SurfaceScale::applyToWindow(qreal wanted) {
     if (!surface_)
         return;
     const QScreen* screen = surface_->screen();
-    const QSize room = screen ? screen->availableGeometry().size().shrunkBy(placement::expectedFrame(surface_))
-                              : designedSize_;
+    const QSize room = screen
+                           ? screen->availableGeometry().size().shrunkBy(placement::expectedFrame(surface_))
+                           : designedSize_;
     apply(std::min(wanted, fitting(room)));
     surface_->setFixedSize(scaled(QRect(QPoint(), designedSize_)).size());
 }
