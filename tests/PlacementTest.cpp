@@ -1,8 +1,11 @@
 // Where the windows stand on the screen.
 
+#include "Placement.h"
+
 #include "ProgramFixture.h"
 
 #include <QScreen>
+#include <QTextEdit>
 
 class PlacementTest : public QObject {
     Q_OBJECT
@@ -10,6 +13,8 @@ class PlacementTest : public QObject {
 private slots:
     void windowsStayOnTheScreen();
     void everyDialogAndBoxLiesOnTheScreen();
+    void everyDialogAndBoxFollowsTheTable_data();
+    void everyDialogAndBoxFollowsTheTable();
 };
 
 // Each window keeps its designed place where it fits, and is moved just enough where it does not.
@@ -65,6 +70,55 @@ void PlacementTest::everyDialogAndBoxLiesOnTheScreen() {
     });
     p.click(controls::window::SP1); // nothing taken: "Geschummelt"
     QCOMPARE(seen, (QStringList{controls::names::self, controls::settings::self, QString()}));
+}
+
+void PlacementTest::everyDialogAndBoxFollowsTheTable_data() {
+    QTest::addColumn<QString>("dialog"); // its object name; empty: the game's box
+    QTest::addColumn<qreal>("factor");   // the table's
+    for (const char* dialog : {"E", "Fr", "", "Spielregeln", "UeberTrelvo"})
+        for (qreal factor : {1.0, 2.0})
+            QTest::addRow("%s, factor %g", *dialog ? dialog : "box", factor) << dialog << factor;
+}
+
+// Each dialog and box is drawn at the factor the table has: at factor 1 exactly as designed, larger by the
+// factor in both directions, or, where the screen is too small for that, as large as it holds. Run on a
+// 1024 x 768 screen at scale 1 and 2, where the dialogs at factor 2 do not fit.
+void PlacementTest::everyDialogAndBoxFollowsTheTable() {
+    QFETCH(QString, dialog);
+    QFETCH(qreal, factor);
+    Program p;
+    p.boxes.answering = false;
+    p.zoomTable(factor);
+    // What the dialog is at factor 1: the designed size, or for the box and the help texts, which are
+    // laid out to their texts, the box at factor 1 and the font.
+    const QHash<QString, QSize> designed{{"E", {255, 189}}, {"Fr", {306, 175}}};
+    const QSize boxAtOne = GameMessage(QStringLiteral("Geschummelt"), &p.Form1).sizeHint();
+    const QFont font = QApplication::font();
+    QVERIFY(p.openDialog(dialog, [&](QWidget* modal) {
+        QVERIFY(waitUntilIdle());
+        const QRect area = modal->screen()->availableGeometry();
+        QVERIFY(area.contains(modal->frameGeometry()));
+        // How much larger than at factor 1 it is drawn: the help texts, which wrap and scroll, by their font.
+        qreal ratio = 0;
+        if (auto* text = modal->findChild<QTextEdit*>("text")) {
+            ratio = text->font().pointSizeF() / font.pointSizeF();
+        } else {
+            const QSize atOne = designed.value(dialog, boxAtOne);
+            ratio = qreal(modal->width()) / atOne.width();
+            if (factor == 1)
+                QCOMPARE(modal->size(), atOne);
+            QVERIFY2(std::abs(qreal(modal->height()) / atOne.height() - ratio) < 0.1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(modal->width()).arg(modal->height())));
+        }
+        QVERIFY(ratio <= factor + 0.01);
+        // At the factor, or drawn a little larger it would not fit.
+        const QSize larger = (QSizeF(modal->size()) * ((ratio + 0.05) / ratio)).toSize();
+        const QSize room = area.size().shrunkBy(placement::expectedFrame(modal));
+        const bool fillsTheRoom = larger.width() > room.width() || larger.height() > room.height();
+        QVERIFY2(ratio >= factor - 0.01 || fillsTheRoom,
+                 qPrintable(QStringLiteral("drawn at %1").arg(ratio)));
+        static_cast<QDialog*>(modal)->reject();
+    }));
 }
 
 QTEST_MAIN(PlacementTest)

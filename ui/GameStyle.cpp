@@ -73,16 +73,18 @@ int GameStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::Con
     return designed > 0 ? scaledLength(designed, drawnFactor(widget)) : designed;
 }
 
-// A push button is at least as wide as the style makes it at factor 1, times the factor.
+// A push button's padding round its label grows with the factor, and so does the least width the style
+// gives it.
 QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
-    QSize out = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const QSize designed = QProxyStyle::sizeFromContents(type, option, size, widget);
     const qreal factor = drawnFactor(widget);
-    if (type == CT_PushButton && factor > 1) {
-        const QSize least = QProxyStyle::sizeFromContents(type, option, QSize(), widget);
-        out = out.expandedTo({scaledLength(least.width(), factor), scaledLength(least.height(), factor)});
-    }
-    return out;
+    if (type != CT_PushButton || factor <= 1)
+        return designed;
+    const QSize padding = designed - size;
+    const int least = QProxyStyle::sizeFromContents(type, option, QSize(), widget).width();
+    return {std::max(size.width() + scaledLength(padding.width(), factor), scaledLength(least, factor)),
+            size.height() + scaledLength(padding.height(), factor)};
 }
 
 QRect GameStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {

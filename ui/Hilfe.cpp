@@ -93,9 +93,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
     QDialog dialog(parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(title);
-    setDrawnFactor(&dialog, factor);
-    if (factor != 1)
-        dialog.setFont(scaledFont(dialog.font(), factor));
+    const QFont designedFont = dialog.font();
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new HelpText(&dialog);
     text->setObjectName(QStringLiteral("text"));
@@ -114,25 +112,34 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
         more(dialog, *buttons);
     layout->addWidget(buttons);
 
-    // The text's height at its width sizes the dialog; a text area has no height of its own to tell.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(&dialog));
-    const int scrollBar = text->verticalScrollBar()->sizeHint().width();
-    const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
-                               room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
-    // Measured on a copy: the text area lays its own document out at the width it has now, before it is
-    // sized.
-    const std::unique_ptr<QTextDocument> measured(text->document()->clone());
-    measured->setTextWidth(width);
-    const int height = int(std::ceil(measured->size().height()));
-    // The scroll bar is there from the start or not at all: one that came and went with the layout would
-    // narrow the text, which would then be taller than it was measured.
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setFixedSize(width, height);
-    if (const int over = dialog.sizeHint().height() - room.height(); over > 0) {
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        text->setFixedSize(width + scrollBar, height - over);
-    }
+    // The text's height at its width sizes the dialog; a text area has no height of its own to tell.
+    const auto layOut = [&](qreal f) {
+        setDrawnFactor(&dialog, f);
+        dialog.setFont(scaledFont(designedFont, f));
+        const int scrollBar = text->verticalScrollBar()->sizeHint().width();
+        const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
+                                   room.shrunkBy(layout->contentsMargins()).width() - scrollBar);
+        // Measured on a copy: the text area lays its own document out at the width it has now, before it
+        // is sized.
+        const std::unique_ptr<QTextDocument> measured(text->document()->clone());
+        measured->setTextWidth(width);
+        const int height = int(std::ceil(measured->size().height()));
+        // The scroll bar is there from the start or not at all: one that came and went with the layout
+        // would narrow the text, which would then be taller than it was measured.
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setFixedSize(width, height);
+        if (const int over = dialog.sizeHint().height() - room.height(); over > 0) {
+            text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            text->setFixedSize(width + scrollBar, height - over);
+        }
+        return dialog.sizeHint().width();
+    };
+    // The text wraps to any width; the buttons under it do not: where their row is wider than the
+    // screen at the factor, the dialog is drawn as large as it holds them.
+    if (const int wide = layOut(factor); factor > 1 && wide > room.width())
+        layOut(std::max<qreal>(1, factor * room.width() / wide));
     text->setFocus(Qt::OtherFocusReason);
     placement::keepOnScreen(&dialog);
     dialog.exec();
