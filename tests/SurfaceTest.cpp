@@ -35,6 +35,8 @@ private slots:
     void resizesAllocateNothingMore();
     void aControlIsMarkedOnlyWithTheFocus_data();
     void aControlIsMarkedOnlyWithTheFocus();
+    void theTopLineStandsOnOneBaseline_data();
+    void theTopLineStandsOnOneBaseline();
 };
 
 void SurfaceTest::sticksStandWhereDesigned() {
@@ -402,6 +404,36 @@ void SurfaceTest::aControlIsMarkedOnlyWithTheFocus() {
     const int least = int((marked->width() + marked->height()) * factor / 3);
     QVERIFY2(pixels >= least,
              qPrintable(QStringLiteral("%1 pixels marked, %2 wanted").arg(pixels).arg(least)));
+}
+
+void SurfaceTest::theTopLineStandsOnOneBaseline_data() {
+    QTest::addColumn<qreal>("factor");
+    for (qreal factor : {1.5, 2.0, 2.75})
+        QTest::addRow("factor %g", factor) << factor;
+}
+
+// Drawn larger, the name on turn and "ist  dran!" stand on one line: the lowest red row of each, with a
+// name without descenders, is the same row on the screen.
+void SurfaceTest::theTopLineStandsOnOneBaseline() {
+    QFETCH(qreal, factor);
+    Program p;
+    p.nameThePlayers("Ida", "Ben");
+    p.zoomTable(factor);
+    QWidget* surface = p.in("surface");
+    const QImage shot = surface->grab().toImage();
+    const auto lowestRedRow = [&](const char* name) {
+        const QWidget* label = p.in(name);
+        const QRect area(label->mapTo(surface, QPoint()), label->size());
+        int lowest = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(shot.pixel(x, y)).red() > 200 && QColor(shot.pixel(x, y)).blue() < 100)
+                    lowest = y;
+        return lowest;
+    };
+    QCOMPARE(p.text("INFO"), QStringLiteral("Ida"));
+    QVERIFY(lowestRedRow("INFO") > 0);
+    QCOMPARE(lowestRedRow("INFO"), lowestRedRow("Label4"));
 }
 
 QTEST_MAIN(SurfaceTest)

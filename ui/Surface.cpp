@@ -196,6 +196,10 @@ void Surface::layOutTopLine() {
     INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8)));
     INFO->adjustSize();
     INFO->resize(INFO->width(), scale_.scaled(topLineHeight));
+    // Drawn larger, both texts stand on one baseline: centred in lines of one height. At the designed size
+    // each keeps its designed height, as laid out.
+    if (scale_.factor() > 1)
+        Label4->resize(Label4->width(), INFO->height());
     Label4->move(std::max(scale_.scaled(dranPlace.x()), INFO->x() + INFO->width() + gap), Label4->y());
 }
 
