@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(p.in(controls::window::Button16)->geometry(), QRect(136, 184, 75, 25));
     }
 
-    // Strg++, Strg+- and Strg+0 as the keyboard sends them through the X server.
+    // Strg++, Strg+- and Strg+0 as the keyboard sends them through the X server, from a maximised window too.
     void zoomKeysFromTheKeyboard() {
         Program p;
         QVERIFY(activated(p));
@@ -220,6 +220,24 @@ private slots:
         QTRY_COMPARE(table->size(), designed);
         QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).size(),
                      p.Form1.size() * p.Form1.devicePixelRatio());
+
+        // From a maximised window, a zoom key gives the window back where it stood before, in its new size.
+        const QRect before = serverGeometry(p.Form1.winId(), Frame::With);
+        p.Form1.showMaximized();
+        QTRY_VERIFY(table->width() > 2 * designed.width());
+        const QSize maximised = table->size();
+        QVERIFY(tapKey("ctrl+minus"));
+        QTRY_VERIFY(table->width() < maximised.width());
+        // Where it stood, moved left just as far as the wider window needs to stay on the screen.
+        const int right = p.Form1.screen()->geometry().width() * p.Form1.devicePixelRatio();
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::With).y(), before.y());
+        const QRect smaller = serverGeometry(p.Form1.winId(), Frame::With);
+        QCOMPARE(smaller.x(), std::min(before.x(), right - smaller.width()));
+        p.Form1.showMaximized();
+        QTRY_COMPARE(table->size(), maximised);
+        QVERIFY(tapKey("ctrl+0"));
+        QTRY_COMPARE(table->size(), designed);
+        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::With), QRect(smaller.topLeft(), before.size()));
     }
 
     // A triple-click on Computer, 60 ms from click to click, closes one turn: the computer answers once,

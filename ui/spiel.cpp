@@ -183,16 +183,21 @@ void TForm1::redraw(const trelvo::State& s) {
 // ---- size ---------------------------------------------------------------------------------------
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
-// otherwise it stays as it is. A maximised window is restored to that size.
+// otherwise it stays as it is. A maximised window is restored to that size, at the place it had before.
 void TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     const QSize window = table + (size() - table_->size()); // with the menu bar
     const QSize room = screen()->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
     if (window.width() > room.width() || window.height() > room.height())
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Back where it stood before it was maximised, in the new size.
+        const QPoint place = normalGeometry().topLeft();
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    resize(window);
+        setGeometry(QRect(place, window));
+    } else {
+        resize(window);
+    }
     placement::moveOnScreen(this);
 }
 
