@@ -189,7 +189,8 @@ private slots:
             QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 
-    // One line up to half the screen's width, more lines beyond, cut short at half its height; never markup.
+    // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its
+    // height; never markup.
     void toolTipsKeepLongNamesOnFewLines() {
         QWidget where;
         const QSize half = where.screen()->availableGeometry().size() / 2;
@@ -204,6 +205,16 @@ private slots:
 
         const QString name2(3 * half.width() / metrics.horizontalAdvance(u'w'), u'w');
         QCOMPARE(lines(look::toolTip(name2, &where)), 3);
+
+        // Words break between them, never inside one.
+        QString name4;
+        while (metrics.horizontalAdvance(name4) < 2 * half.width())
+            name4 += QStringLiteral("Friederike Maximiliane ");
+        const QString tip4 = look::toolTip(name4.trimmed(), &where);
+        QCOMPARE(lines(tip4), 3);
+        for (qsizetype at = tip4.indexOf(QStringLiteral("<br>")); at != -1;
+             at = tip4.indexOf(QStringLiteral("<br>"), at + 1))
+            QVERIFY2(tip4.at(at - 1) == u' ' && tip4.at(at + 4).isUpper(), qPrintable(tip4));
 
         const QString name3(10000, u'w');
         const QString tip3 = look::toolTip(name3, &where);

@@ -58,20 +58,45 @@ QString toolTip(const QString& text, const QWidget* where) {
     const QScreen* screen = where->screen();
     const QSize half = screen ? screen->availableGeometry().size() / 2 : QSize(640, 480);
     const int maxLines = std::max(1, half.height() / metrics.height());
+    // A line's blanks at its end take no room: the line breaks there.
+    const auto fits = [&](const QString& line) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        return metrics.horizontalAdvance(line.left(end)) <= half.width();
+    };
     QStringList lines{QString()};
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end != -1;
-         start = end, end = graphemes.toNextBoundary()) {
-        const QString grapheme = text.mid(start, end - start);
-        if (!lines.last().isEmpty() && metrics.horizontalAdvance(lines.last() + grapheme) > half.width()) {
+    // Puts `piece` on the last line, or on a new one where it does not fit there; once the lines run out,
+    // the last one ends the tip, cut short, with everything from `from` on. False then.
+    const auto place = [&](const QString& piece, qsizetype from) {
+        if (!lines.last().isEmpty() && !fits(lines.last() + piece)) {
             if (lines.size() == maxLines) {
                 lines.last() =
-                    metrics.elidedText(lines.last() + text.mid(start), Qt::ElideRight, half.width());
-                break;
+                    metrics.elidedText(lines.last() + text.mid(from), Qt::ElideRight, half.width());
+                return false;
             }
             lines << QString();
         }
-        lines.last() += grapheme;
+        lines.last() += piece;
+        return true;
+    };
+    // Broken where a line may break, between words; a word wider than a line, between its characters.
+    QTextBoundaryFinder words(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = words.toNextBoundary(); end != -1;
+         start = end, end = words.toNextBoundary()) {
+        const QString word = text.mid(start, end - start);
+        if (fits(word) || fits(lines.last() + word)) {
+            if (!place(word, start))
+                break;
+            continue;
+        }
+        bool room = true;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        for (qsizetype from = 0, to = graphemes.toNextBoundary(); room && to != -1;
+             from = to, to = graphemes.toNextBoundary())
+            room = place(word.mid(from, to - from), start + from);
+        if (!room)
+            break;
     }
     for (QString& line : lines)
         line = line.toHtmlEscaped();

@@ -27,8 +27,8 @@ void placeBefore(QWidget* label, QPoint place, int rightEdge);
 void setTextColor(QWidget* widget, const QColor& color);
 
 // A tooltip that shows `text` literally, never as markup: on one line as wide as half the screen that
-// `where` is on, broken into further lines only beyond that, and cut short with "…" where it would take
-// more than half the screen's height.
+// `where` is on, broken into further lines only beyond that, between words (a word wider than a line
+// between its characters), and cut short with "…" where it would take more than half the screen's height.
 QString toolTip(const QString& text, const QWidget* where);
 
 } // namespace look
