@@ -35,6 +35,8 @@ private slots:
     void resizesAllocateNothingMore();
     void aControlIsMarkedOnlyWithTheFocus_data();
     void aControlIsMarkedOnlyWithTheFocus();
+    void theNarrationKeepsItsHintWhole_data();
+    void theNarrationKeepsItsHintWhole();
     void theTopLineStandsOnOneBaseline_data();
     void theTopLineStandsOnOneBaseline();
 };
@@ -404,6 +406,38 @@ void SurfaceTest::aControlIsMarkedOnlyWithTheFocus() {
     const int least = int((marked->width() + marked->height()) * factor / 3);
     QVERIFY2(pixels >= least,
              qPrintable(QStringLiteral("%1 pixels marked, %2 wanted").arg(pixels).arg(least)));
+}
+
+void SurfaceTest::theNarrationKeepsItsHintWhole_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("twice") << 2.0;
+}
+
+// A long name that would push the end of a game's narration out of its two lines is cut short there: the
+// sentence and the hint stay whole, and the whole text is the tooltip and what a screen reader reads.
+void SurfaceTest::theNarrationKeepsItsHintWhole() {
+    QFETCH(qreal, factor);
+    Program p;
+    const QString name = QStringLiteral("Maximiliane Friederike von Hohenzollern-Sigmaringen-Liechtenstein");
+    p.nameThePlayers(name, "Ben");
+    p.zoomTable(factor);
+    for (int turn = 0; turn < 5; ++turn) { // three sticks a turn: player 1 takes the last
+        p.takeFromLeft(3);
+        if (turn < 4)
+            p.click(turn % 2 == 0 ? "SP2" : "SP1");
+    }
+    QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
+    const QString whole =
+        "Spiel vorbei: " + name + " hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.";
+    auto* narration = p.in<QLabel>("narration");
+    const QString shown = narration->text();
+    QVERIFY2(shown.startsWith("Spiel vorbei: Maximiliane") && shown.contains(u'…') &&
+                 shown.endsWith(" hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe."),
+             qPrintable(shown));
+    QVERIFY(narration->heightForWidth(narration->width()) <= narration->height());
+    QCOMPARE(narration->accessibleName(), whole);
+    QVERIFY(narration->toolTip().contains(name.left(20)));
 }
 
 void SurfaceTest::theTopLineStandsOnOneBaseline_data() {

@@ -172,6 +172,7 @@ void Surface::setPlayerNames(const std::array<QString, 2>& names) {
     playerNames_ = names;
     fitPlayerButton(trelvo::Player::One);
     fitPlayerButton(trelvo::Player::Two);
+    layOutNarration();
 }
 
 void Surface::setCheatLetters(const QString& letters) {
@@ -179,10 +180,55 @@ void Surface::setCheatLetters(const QString& letters) {
 }
 
 void Surface::setNarration(const QString& text) {
-    narration_->setText(text);
+    narrationText_ = text;
+    layOutNarration();
+}
+
+// The narration in its two lines. Where a long name makes it longer, the name is cut short with "…", so
+// that the sentence and the hint after it stay whole; the whole text is then the tooltip, and what a
+// screen reader reads.
+void Surface::layOutNarration() {
+    const QFontMetrics metrics = narration_->fontMetrics();
+    const int width = narration_->contentsRect().width();
+    const auto fits = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <=
+               narration_->contentsRect().height();
+    };
+    QString shown = narrationText_;
+    if (!fits(shown)) {
+        // The longest name the text holds; its first place there is where it names the player.
+        QString name;
+        for (const QString& player : playerNames_)
+            if (player.size() > name.size() && narrationText_.contains(player))
+                name = player;
+        const qsizetype at = name.isEmpty() ? -1 : narrationText_.indexOf(name);
+        const auto withName = [&](int room) {
+            return QString(narrationText_)
+                .replace(at, name.size(), metrics.elidedText(name, Qt::ElideRight, room));
+        };
+        if (at >= 0) {
+            // The widest room for the name at which the text still fits.
+            int low = 0;
+            int high = metrics.horizontalAdvance(name);
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                if (fits(withName(mid)))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            shown = withName(low);
+        }
+    }
+    narration_->setText(shown);
+    const bool shortened = shown != narrationText_;
+    narration_->setToolTip(shortened ? look::toolTip(narrationText_, narration_) : QString());
+    if (const QString read = shortened ? narrationText_ : QString(); narration_->accessibleName() != read)
+        narration_->setAccessibleName(read); // told to a screen reader: only when it changes
 }
 
 void Surface::layOutTexts() {
+    layOutNarration();
     layOutScoreLine(0);
     layOutScoreLine(1);
     layOutTopLine();

@@ -70,6 +70,7 @@ private:
     void fitToTable();
     void layOutTexts();
     void layOutTopLine();
+    void layOutNarration();
     void layOutScoreLine(int lineIndex);
     void fitPlayerButton(trelvo::Player player);
 
@@ -77,6 +78,7 @@ private:
     QString nameOnTurn_;
     std::array<QString, 2> captions_;
     std::array<QString, 2> playerNames_;
+    QString narrationText_;
     QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
 
     std::array<Stick*, trelvo::stickCount> sticks_{};
