@@ -164,6 +164,7 @@ private slots:
     void sticksTakeOneStickAClick();
     void aClickThatClosesADialogGoesNoFurther_data();
     void aClickThatClosesADialogGoesNoFurther();
+    void aDoubleClickThatOpensABoxDoesNotAnswerIt();
 };
 
 void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
@@ -380,9 +381,30 @@ void KeyGateTest::aClickThatClosesADialogGoesNoFurther() {
         clickInBurst(p.stick(15), 60);
     endBurst();
     QVERIFY(p.stick(15)->isVisible());
+    QVERIFY(!p.stick(15)->isDown());
     QCOMPARE(p.Form1.game().state().remaining, 15);
     clickBurst(p.stick(15), 1, 60);
     QVERIFY(p.stick(15)->isHidden());
+}
+
+// The other way round: a double-click on Computer with nothing taken closes the turn once, and its second
+// click, on the "Geschummelt" that came up, leaves the box up; a click on OK after a pause answers it.
+void KeyGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
+    Program p;
+    p.boxes.answering = false;
+    bool stayedUp = false;
+    QVERIFY(p.openDialog(
+        QString(),
+        [&](QWidget* box) {
+            QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            clickInBurst(ok, 60); // the double-click's second click
+            stayedUp = box->isVisible();
+            endBurst();
+            clickInBurst(ok, std::nullopt);
+            QVERIFY(!box->isVisible());
+        },
+        [&p] { clickInBurst(p.in(controls::window::Button16), std::nullopt); }));
+    QVERIFY(stayedUp);
 }
 
 QTEST_MAIN(KeyGateTest)

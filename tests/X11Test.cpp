@@ -309,6 +309,7 @@ private slots:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         QVERIFY(serverEventsHandled());
         QVERIFY(stick->isVisible());
+        QVERIFY(!stick->isDown()); // the second click came as a double-click there: that went too
         QCOMPARE(p.Form1.game().state().remaining, 15);
         QVERIFY(clickAt(stick)); // after a pause: taken
         QTRY_VERIFY(stick->isHidden());

@@ -27,10 +27,10 @@ bool ClickGate::continuesBurstElsewhere(QWindow* window, quint64 time) {
     sinceLastPress_.start();
     if (burst && burstWindow_ != window && (beganInDialog_ || isDialog(window)))
         return true;
-    if (!burst) {
-        burstWindow_ = window;
-        beganInDialog_ = isDialog(window);
-    }
+    // A burst that goes on in its window, or between windows none of which is a dialog, is as good as one
+    // that begins there.
+    burstWindow_ = window;
+    beganInDialog_ = isDialog(window);
     return false;
 }
 
