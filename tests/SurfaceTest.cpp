@@ -420,7 +420,8 @@ void SurfaceTest::theNarrationKeepsItsHintWhole() {
     QFETCH(qreal, factor);
     Program p;
     const QString name = QStringLiteral("Maximiliane Friederike von Hohenzollern-Sigmaringen-Liechtenstein");
-    p.nameThePlayers(name, "Ben");
+    // Player 2's name is longer still, and not in the narration: it is not the one to cut short.
+    p.nameThePlayers(name, "Bartholomäus Konstantin von Hohenzollern-Sigmaringen-Liechtenstein-Habsburg");
     p.zoomTable(factor);
     for (int turn = 0; turn < 5; ++turn) { // three sticks a turn: player 1 takes the last
         p.takeFromLeft(3);
