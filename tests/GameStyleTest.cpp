@@ -19,8 +19,9 @@ qreal luminance(QRgb pixel) {
 }
 
 qreal contrast(QRgb a, QRgb b) {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const qreal one = luminance(a);
+    const qreal other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 // The controls of `dialog` a player can put the focus on, by the keyboard or the mouse; the parts of a
