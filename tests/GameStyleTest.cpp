@@ -1,28 +1,13 @@
 // The program's style: every focus a player can put in a dialog or box is marked, seen on the screen, at
 // the designed size and drawn larger.
 
+#include "Pixels.h"
 #include "ProgramFixture.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 
-#include <cmath>
-
 namespace {
-
-qreal luminance(QRgb pixel) {
-    const auto channel = [](int v) {
-        const qreal c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
-}
-
-qreal contrast(QRgb a, QRgb b) {
-    const qreal one = luminance(a);
-    const qreal other = luminance(b);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 
 // The controls of `dialog` a player can put the focus on, by the keyboard or the mouse; the parts of a
 // spin box or a text area are the control itself.
@@ -67,16 +52,7 @@ private slots:
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
-    QTest::addColumn<QString>("dialog"); // its object name; empty: the game's box
-    QTest::addColumn<qreal>("factor");   // the table's, which the dialog follows
-    const std::pair<const char*, const char*> dialogs[] = {
-        {"settings", "E"},          {"names", "Fr"},          {"box", ""},
-        {"rules", "Spielregeln"},   {"about", "UeberTrelvo"}, {"licence", "Lizenz"},
-        {"about Qt", "UeberQtText"}};
-    for (auto [name, objectName] : dialogs) {
-        QTest::addRow("%s, designed", name) << objectName << 1.0;
-        QTest::addRow("%s, twice", name) << objectName << 2.0;
-    }
+    addEveryDialogAt({1.0, 2.0});
 }
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked() {

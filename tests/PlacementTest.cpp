@@ -73,11 +73,7 @@ void PlacementTest::everyDialogAndBoxLiesOnTheScreen() {
 }
 
 void PlacementTest::everyDialogAndBoxFollowsTheTable_data() {
-    QTest::addColumn<QString>("dialog"); // its object name; empty: the game's box
-    QTest::addColumn<qreal>("factor");   // the table's
-    for (const char* dialog : {"E", "Fr", "", "Spielregeln", "UeberTrelvo"})
-        for (qreal factor : {1.0, 2.0})
-            QTest::addRow("%s, factor %g", *dialog ? dialog : "box", factor) << dialog << factor;
+    addEveryDialogAt({1.0, 2.0});
 }
 
 // Each dialog and box is drawn at the factor the table has: at factor 1 exactly as designed, larger by the

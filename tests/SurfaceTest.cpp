@@ -301,12 +301,9 @@ void SurfaceTest::theFocusOnTheSurfaceShows() {
     Program p;
     QVERIFY(activated(p));
     QWidget* surface = p.in("surface");
-    QWidget* table = p.in("table");
     const QSize designed = surface->size();
-    p.Form1.resize(
-        p.Form1.size() - table->size() +
-        QSize(int(std::lround(designed.width() * factor)), int(std::lround(designed.height() * factor))));
-    QTRY_VERIFY(near(surface->width(), designed.width() * factor));
+    p.zoomTable(factor);
+    QVERIFY(near(surface->width(), designed.width() * factor));
     // The colours of the band along the surface's edge, as deep as the mark is at this factor.
     const auto surfaceEdgeColours = [&] {
         return edgeColours(surface->grab().toImage(), int(std::lround(4 * factor)));
@@ -318,16 +315,10 @@ void SurfaceTest::theFocusOnTheSurfaceShows() {
     typeKey(Qt::Key_Space); // stick 1 goes; the focus rests on the surface
     QVERIFY(p.stick(1)->isHidden());
     QCOMPARE(QApplication::focusWidget(), surface);
-    const auto luminance = [](QColor c) {
-        const auto channel = [](qreal v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
     const QSet<QRgb> marked = surfaceEdgeColours();
     qreal best = 0;
     for (QRgb colour : marked)
-        best = std::max(best, (luminance(QColor(colour)) + 0.05) / (luminance(QColor(blue)) + 0.05));
+        best = std::max(best, contrast(colour, blue));
     QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 to the blue").arg(best)));
 
     typeKey(Qt::Key_Tab); // on to stick 2: the mark goes

@@ -9,10 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -79,14 +76,8 @@ void GameMessage::drawAt(qreal factor) {
         layout()->invalidate();
         return sizeHint();
     };
-    const QSize size = layOut(factor);
-    const QScreen* screen = this->screen();
-    if (factor <= 1 || screen == nullptr)
-        return;
-    const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
-    const qreal over = std::max(qreal(size.width()) / room.width(), qreal(size.height()) / room.height());
-    if (over > 1)
-        layOut(std::max<qreal>(1, factor / over));
+    if (const qreal fits = placement::fittingFactor(this, layOut(factor), factor); fits < factor)
+        layOut(fits);
 }
 
 QString GameMessage::text() const {

@@ -10,27 +10,7 @@
 
 namespace {
 
-// The designed widths of the marks, at factor 1.
-constexpr int dottedWidth = 1;
-constexpr int solidWidth = 2;
 constexpr int buttonInset = 3; // from a button's edge to its mark: inside the face, clear of its border
-
-int markWidth(int designed, const QWidget* widget) {
-    return std::max(designed, scaledLength(designed, drawnFactor(widget)));
-}
-
-void drawFrame(QPainter& painter, const QRect& area, const QColor& colour, int width, Qt::PenStyle style) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(colour, width, style);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const qreal half = width / 2.0;
-    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
-    painter.restore();
-}
 
 bool isScaledMetric(QStyle::PixelMetric metric) {
     switch (metric) {
@@ -56,8 +36,20 @@ bool isScaledMetric(QStyle::PixelMetric metric) {
 
 GameStyle::GameStyle() = default;
 
-void drawFieldFocusMark(QPainter& painter, const QRect& area, const QColor& colour, const QWidget* widget) {
-    drawFrame(painter, area, colour, markWidth(solidWidth, widget), Qt::SolidLine);
+void drawFocusMark(QPainter& painter, const QRect& area, const QColor& colour, FocusMark mark,
+                   const QWidget* widget) {
+    const int designedWidth = mark == FocusMark::Dotted ? 1 : 2;
+    const int width = std::max(designedWidth, scaledLength(designedWidth, drawnFactor(widget)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, width, mark == FocusMark::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = width / 2.0;
+    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    painter.restore();
 }
 
 int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
@@ -103,14 +95,15 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         // The desktop's style marks the focus only once the keyboard has moved it; this marks it always.
         // A push button's is drawn with the button, inside its face.
         if (focused && qobject_cast<const QPushButton*>(widget) == nullptr)
-            drawFrame(*painter, option->rect, option->palette.color(QPalette::WindowText),
-                      markWidth(dottedWidth, widget), Qt::DotLine);
+            drawFocusMark(*painter, option->rect, option->palette.color(QPalette::WindowText),
+                          FocusMark::Dotted, widget);
         return;
     case PE_PanelLineEdit: {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (focused && panel != nullptr && panel->lineWidth > 0)
-            drawFieldFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), widget);
+            drawFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), FocusMark::Solid,
+                          widget);
         return;
     }
     default:
@@ -122,13 +115,14 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus) != 0)
-        drawFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
-                  option->palette.color(QPalette::ButtonText), markWidth(dottedWidth, widget), Qt::DotLine);
+        drawFocusMark(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                      option->palette.color(QPalette::ButtonText), FocusMark::Dotted, widget);
 }
 
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_SpinBox && (option->state & State_HasFocus) != 0)
-        drawFieldFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), widget);
+        drawFocusMark(*painter, option->rect, option->palette.color(QPalette::Text), FocusMark::Solid,
+                      widget);
 }

@@ -35,5 +35,8 @@ public:
                             const QWidget* widget = nullptr) const override;
 };
 
-// The mark of a focused field or text area of `widget`, a solid frame along the inside of `area`.
-void drawFieldFocusMark(QPainter& painter, const QRect& area, const QColor& colour, const QWidget* widget);
+// The focus marks, each a frame along the inside of its area, as wide as the factor `widget` is drawn at:
+// dotted one pixel wide (a button, a choice, a stick), solid two (a field, a text area).
+enum class FocusMark { Dotted, Solid };
+void drawFocusMark(QPainter& painter, const QRect& area, const QColor& colour, FocusMark mark,
+                   const QWidget* widget);

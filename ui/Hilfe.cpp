@@ -9,12 +9,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -68,7 +66,7 @@ protected:
         if (!hasFocus())
             return;
         QPainter painter(viewport());
-        drawFieldFocusMark(painter, viewport()->rect(), palette().color(QPalette::Text), this);
+        drawFocusMark(painter, viewport()->rect(), palette().color(QPalette::Text), FocusMark::Solid, this);
     }
     void focusInEvent(QFocusEvent* event) override {
         QTextEdit::focusInEvent(event);
@@ -112,8 +110,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
         more(dialog, *buttons);
     layout->addWidget(buttons);
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen->availableGeometry().size().shrunkBy(placement::expectedFrame(&dialog));
+    const QSize room = placement::roomOnScreen(&dialog);
     // The text's height at its width sizes the dialog; a text area has no height of its own to tell.
     const auto layOut = [&](qreal f) {
         setDrawnFactor(&dialog, f);
@@ -134,12 +131,12 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
             text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             text->setFixedSize(width + scrollBar, height - over);
         }
-        return dialog.sizeHint().width();
+        return dialog.sizeHint();
     };
     // The text wraps to any width; the buttons under it do not: where their row is wider than the
     // screen at the factor, the dialog is drawn as large as it holds them.
-    if (const int wide = layOut(factor); factor > 1 && wide > room.width())
-        layOut(std::max<qreal>(1, factor * room.width() / wide));
+    if (const qreal fits = placement::fittingFactor(&dialog, layOut(factor), factor); fits < factor)
+        layOut(fits);
     text->setFocus(Qt::OtherFocusReason);
     placement::keepOnScreen(&dialog);
     dialog.exec();

@@ -40,6 +40,19 @@ QMargins expectedFrame(const QWidget* window) {
     return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
+QSize roomOnScreen(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().size().shrunkBy(expectedFrame(window)) : QSize();
+}
+
+qreal fittingFactor(const QWidget* window, QSize drawn, qreal factor) {
+    const QSize room = roomOnScreen(window);
+    if (room.isEmpty())
+        return std::min<qreal>(factor, 1);
+    const qreal over = std::max(qreal(drawn.width()) / room.width(), qreal(drawn.height()) / room.height());
+    return over > 1 ? std::max<qreal>(1, factor / over) : factor;
+}
+
 void moveOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 class QWidget;
 
@@ -21,5 +22,13 @@ void centreOnScreen(QWidget* window);
 
 // The frame the window manager gives `window`, or is expected to give it before it is first mapped.
 QMargins expectedFrame(const QWidget* window);
+
+// The room `window` has on its screen: the screen's available area less the window's frame. Empty
+// without a screen.
+QSize roomOnScreen(const QWidget* window);
+
+// `factor`, where `window` drawn at it, `drawn` large, fits its room on the screen; otherwise the factor
+// at which it would just fit, never below 1.
+qreal fittingFactor(const QWidget* window, QSize drawn, qreal factor);
 
 } // namespace placement

@@ -1,12 +1,10 @@
 #include "Stick.h"
 
 #include "ControlNames.h"
-#include "SurfaceScale.h"
+#include "GameStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
-
-#include <algorithm>
 
 Stick::Stick(int number, QWidget* parent) : QPushButton(parent), number_(number) {
     setObjectName(controls::window::stick(number));
@@ -44,14 +42,6 @@ void Stick::paintEvent(QPaintEvent*) {
     p.drawEllipse(head);
 
     // The focus: a white dotted frame along the stick's edge, on the blue (8.6:1), as wide as the factor.
-    if (hasFocus()) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const int width = std::max(1, scaledLength(1, drawnFactor(this)));
-        QPen pen(Qt::white, width, Qt::DotLine);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const qreal half = width / 2.0;
-        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
+    if (hasFocus())
+        drawFocusMark(p, rect(), Qt::white, FocusMark::Dotted, this);
 }

@@ -2,7 +2,6 @@
 
 #include "Placement.h"
 
-#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -95,10 +94,6 @@ bool SurfaceScale::apply(qreal factor) {
 void SurfaceScale::applyToWindow(qreal wanted) {
     if (!surface_)
         return;
-    const QScreen* screen = surface_->screen();
-    const QSize room = screen
-                           ? screen->availableGeometry().size().shrunkBy(placement::expectedFrame(surface_))
-                           : designedSize_;
-    apply(std::min(wanted, fitting(room)));
+    apply(std::min(wanted, fitting(placement::roomOnScreen(surface_))));
     surface_->setFixedSize(scaled(QRect(QPoint(), designedSize_)).size());
 }

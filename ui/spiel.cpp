@@ -187,7 +187,7 @@ void TForm1::redraw(const trelvo::State& s) {
 void TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     const QSize window = table + (size() - table_->size()); // with the menu bar
-    const QSize room = screen()->availableGeometry().size().shrunkBy(placement::expectedFrame(this));
+    const QSize room = placement::roomOnScreen(this);
     if (window.width() > room.width() || window.height() > room.height())
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
