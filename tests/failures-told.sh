@@ -56,4 +56,26 @@ expect_failure 'Orca ended before it listened
 this one never listens' "screen-reader.sh, an Orca that does not start" \
     env PATH="$work/orca:$PATH" "$repo_root/tests/x11.sh" "$repo_root/tests/screen-reader.sh" true
 
+# A Wayland test that meets the toolkit's frame-event race is run once more: where it meets it again, it
+# fails with the compositor's log; where the second run passes, so does the test.
+race=$work/race
+cat >"$race" <<EOF
+#!/bin/sh
+if [ -e "$race.seen" ] && [ -z "\$AGAIN" ]; then echo "second run passes"; exit 0; fi
+touch "$race.seen"
+echo "T: ../src/wayland-client.c:230: wl_proxy_unref: Assertion \\\`proxy->refcount > 0' failed." >&2
+exit 134
+EOF
+chmod +x "$race"
+expect_failure "a race of Qt 6\.4\); once more
+the compositor's log" "wayland.sh, the toolkit's race twice" env AGAIN=1 "$repo_root/tests/wayland.sh" "$race"
+rm -f "$race.seen"
+if out=$("$repo_root/tests/wayland.sh" "$race" 2>&1) && grep -q "second run passes" <<<"$out"; then
+    echo "ok: wayland.sh, the toolkit's race once"
+else
+    echo "FAIL: wayland.sh, the toolkit's race once: the second run did not pass"
+    printf '%s\n' "$out" | tail -n 30 | sed 's/^/    /'
+    status=1
+fi
+
 exit $status

@@ -24,9 +24,23 @@ if [ ! -S "$runtime/$socket" ]; then
     cat "$runtime/weston.log" >&2
     exit 1
 fi
+# The toolkit's Wayland plugin in Qt 6.4 (Debian 12) destroys a window's frame callback on the main thread
+# without the lock its frame-event thread dispatches under; when a window closes while a frame is in
+# flight, libwayland aborts in that thread with the assertion below. Qt 6.5 and later take the lock. That
+# abort, and only that one, is the toolkit's: the test is run once more, and says so. Twice is a failure.
+toolkit_race="wl_proxy_unref: Assertion \`proxy->refcount > 0' failed"
+run() {
+    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" 2>&1 | tee "$runtime/test.log"
+    return "${PIPESTATUS[0]}"
+}
 # The compositor's log goes with a failure, so that the output of the failed run tells both sides.
 status=0
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$test_binary" || status=$?
+run || status=$?
+if [ $status -ne 0 ] && grep -qF "$toolkit_race" "$runtime/test.log"; then
+    echo "== the toolkit's Wayland plugin aborted in its frame-event thread (a race of Qt 6.4); once more:"
+    status=0
+    run || status=$?
+fi
 if [ $status -ne 0 ]; then
     echo "== the compositor's log:" >&2
     cat "$runtime/weston.log" >&2
