@@ -2,6 +2,7 @@
 // over the one OK button, the box in the middle of the screen.
 
 #include "ProgramFixture.h"
+#include "SurfaceScale.h"
 
 #include <QAccessible>
 #include <QScreen>
@@ -12,6 +13,7 @@ class GameMessageTest : public QObject {
 private slots:
     void messagesAreModalBoxesCaptionedWithTheProgramTitle();
     void messageBoxShowsItsCaptionAndCentresItsText();
+    void theFontIsTheFactorTheBoxIsDrawnAt();
 };
 
 void GameMessageTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
@@ -64,6 +66,16 @@ void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
     QVERIFY(box.width() >= 200);
     QVERIFY2(qAbs(text.center().x() - ok.center().x()) <= 1, "the text stands over the OK button");
     QVERIFY2((box.center() - screen.center()).manhattanLength() <= 4, "centred on the screen");
+}
+
+// The box asked for at factor 2 is drawn at it, or at the largest factor its screen holds it at, and its
+// font is that factor's: as the box was made where the screen is smaller than even that (the ctest entry
+// GameMessageTest.tinyScreen).
+void GameMessageTest::theFontIsTheFactorTheBoxIsDrawnAt() {
+    QWidget parent;
+    const QFont made = GameMessage(QStringLiteral("Verloren"), &parent).textLabel()->font();
+    const GameMessage box(QStringLiteral("Verloren"), &parent, 2);
+    QCOMPARE(box.textLabel()->font(), scaledFont(made, drawnFactor(&box)));
 }
 
 QTEST_MAIN(GameMessageTest)

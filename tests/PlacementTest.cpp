@@ -109,7 +109,7 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
         QVERIFY(ratio <= factor + 0.01);
         // At the factor, or drawn a little larger it would not fit.
         const QSize larger = (QSizeF(modal->size()) * ((ratio + 0.05) / ratio)).toSize();
-        const QSize room = area.size().shrunkBy(placement::expectedFrame(modal));
+        const QSize room = placement::roomOnScreen(modal);
         const bool fillsTheRoom = larger.width() > room.width() || larger.height() > room.height();
         QVERIFY2(ratio >= factor - 0.01 || fillsTheRoom,
                  qPrintable(QStringLiteral("drawn at %1").arg(ratio)));

@@ -26,7 +26,7 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 # The toolkit's Wayland plugin in Qt 6.4 (Debian 12) destroys a window's frame callback on the main thread
 # without the lock its frame-event thread dispatches under; when a window closes while a frame is in
-# flight, libwayland aborts in that thread with the assertion below. Qt 6.5 and later take the lock. That
+# flight, libwayland aborts in that thread with the assertion below. Later releases take the lock. That
 # abort, and only that one, is the toolkit's: the test is run once more, and says so. Twice is a failure.
 toolkit_race="wl_proxy_unref: Assertion \`proxy->refcount > 0' failed"
 run() {

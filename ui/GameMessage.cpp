@@ -70,8 +70,9 @@ void GameMessage::drawAt(qreal factor) {
     const QFont designed = font();
     const auto layOut = [this, &designed](qreal f) {
         setDrawnFactor(this, f);
-        if (f != 1)
-            setFont(scaledFont(designed, f));
+        // At factor 1 the font is left as the box was made, unless a larger one was tried first.
+        if (const QFont drawn = scaledFont(designed, f); font() != drawn)
+            setFont(drawn);
         text_->setMinimumWidth(14 * text_->fontMetrics().height());
         layout()->invalidate();
         return sizeHint();
