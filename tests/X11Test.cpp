@@ -79,14 +79,11 @@ QSet<QRgb> surfaceEdgeColours(const QWidget* surface, qreal factor) {
     return edgeColours(shot, int(std::lround(4 * factor * shot.devicePixelRatio())));
 }
 
-// The place and size of an X window, with its frame or without, as the X server has it.
-enum class Frame { With, Without };
-QRect serverGeometry(WId window, Frame frame) {
-    QStringList arguments{QStringLiteral("-id"), QString::number(window)};
-    if (frame == Frame::With)
-        arguments.prepend(QStringLiteral("-frame"));
+// The place and size of an X window's inside, as the X server has it: the window manager's frame is a
+// window of its own around it.
+QRect serverGeometry(WId window) {
     QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), arguments);
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     if (!xwininfo.waitForFinished(5000))
         return {};
     const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
@@ -186,7 +183,7 @@ private slots:
             const qreal ratio = p.Form1.devicePixelRatio();
             return QRect((QPointF(p.Form1.geometry().topLeft()) * ratio).toPoint(), p.Form1.size() * ratio);
         };
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without), asTheServerHasIt());
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()), asTheServerHasIt());
         const qreal factor =
             std::min(qreal(table->width()) / designed.width(), qreal(table->height()) / designed.height());
         QVERIFY(std::abs(surface->width() - designed.width() * factor) <= 1);
@@ -218,26 +215,29 @@ private slots:
         QTRY_COMPARE(table->size(), larger);
         QVERIFY(tapKey("ctrl+0"));
         QTRY_COMPARE(table->size(), designed);
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).size(),
-                     p.Form1.size() * p.Form1.devicePixelRatio());
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()).size(), p.Form1.size() * p.Form1.devicePixelRatio());
 
         // From a maximised window, a zoom key gives the window back where it stood before, in its new size.
-        const QRect before = serverGeometry(p.Form1.winId(), Frame::With);
+        const QRect before = serverGeometry(p.Form1.winId());
         p.Form1.showMaximized();
         QTRY_VERIFY(table->width() > 2 * designed.width());
         const QSize maximised = table->size();
         QVERIFY(tapKey("ctrl+minus"));
         QTRY_VERIFY(table->width() < maximised.width());
-        // Where it stood, moved left just as far as the wider window needs to stay on the screen.
+        // Where it stood, moved left just as far as the wider window, frame and all, needs to stay on the
+        // screen: while maximised it had no side borders, and the one it gets back counts.
         const int right = p.Form1.screen()->geometry().width() * p.Form1.devicePixelRatio();
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::With).y(), before.y());
-        const QRect smaller = serverGeometry(p.Form1.winId(), Frame::With);
-        QCOMPARE(smaller.x(), std::min(before.x(), right - smaller.width()));
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()).y(), before.y());
+        const int width = serverGeometry(p.Form1.winId()).width();
+        const int border = p.Form1.windowHandle()->frameMargins().right() * p.Form1.devicePixelRatio();
+        QVERIFY(border > 0);
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()).x(), std::min(before.x(), right - border - width));
+        const QRect smaller = serverGeometry(p.Form1.winId());
         p.Form1.showMaximized();
         QTRY_COMPARE(table->size(), maximised);
         QVERIFY(tapKey("ctrl+0"));
         QTRY_COMPARE(table->size(), designed);
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::With), QRect(smaller.topLeft(), before.size()));
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()), QRect(smaller.topLeft(), before.size()));
     }
 
     // A triple-click on Computer, 60 ms from click to click, closes one turn: the computer answers once,
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(okCentre);
         p.Form1.move(p.Form1.pos() + *okCentre - stick->mapToGlobal(stick->rect().center()));
         QTRY_COMPARE(stick->mapToGlobal(stick->rect().center()), *okCentre);
-        QTRY_COMPARE(serverGeometry(p.Form1.winId(), Frame::Without).topLeft(),
+        QTRY_COMPARE(serverGeometry(p.Form1.winId()).topLeft(),
                      p.Form1.geometry().topLeft() * p.Form1.devicePixelRatio());
 
         bool clicked = false;
@@ -342,7 +342,7 @@ private slots:
                 QRect settled, last;
                 for (int i = 0; i < 40 && (settled.isNull() || settled != last); ++i) {
                     QTest::qWait(50);
-                    last = std::exchange(settled, serverGeometry(modal->winId(), Frame::With));
+                    last = std::exchange(settled, serverGeometry(modal->winId()));
                 }
                 offsets << settled.marginsAdded(modal->windowHandle()->frameMargins()).center() -
                                modal->screen()->availableGeometry().center();

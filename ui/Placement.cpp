@@ -21,9 +21,67 @@ int shiftInto(int start, int end, int low, int high) {
     return start < low ? low - start : 0;
 }
 
+// How far `outer`, a window with its frame, must move to lie wholly in its screen's available area.
+QPoint shiftOnScreen(const QWidget* window, const QRect& outer) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {shiftInto(outer.left(), outer.right(), area.left(), area.right()),
+            shiftInto(outer.top(), outer.bottom(), area.top(), area.bottom())};
+}
+
+// Keeps a window on the screen each time it is shown, before the window system maps it, and remembers
+// the widest frame the window manager has given it.
+// (A QObject of its own type, so that it is found among the window's children by that type.)
+class OnScreen : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // `now` widened, side by side, to the widest frame seen so far.
+    QMargins widest(QMargins now) {
+        widest_ = QMargins(std::max(widest_.left(), now.left()), std::max(widest_.top(), now.top()),
+                           std::max(widest_.right(), now.right()), std::max(widest_.bottom(), now.bottom()));
+        return widest_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMargins widest_;
+};
+
+// The frame of `window` in its normal state, as far as it is known. A window manager draws a maximised or
+// full-screen window with less frame or none, and a window leaving that state keeps the frame it had
+// there until the window manager has framed it anew: so where keepOnScreen watches the window, each side
+// is the widest it has been seen with.
 QMargins knownFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
-    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    const QMargins now = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    auto* keeper = window->findChild<OnScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    return keeper ? keeper->widest(now) : now;
+}
+
+// The frame is looked at wherever the window manager may have framed the window anew, and at its
+// activation, which comes before a player can maximise it.
+bool OnScreen::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+        moveOnScreen(window);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        knownFrame(window);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -54,33 +112,14 @@ qreal fittingFactor(const QWidget* window, QSize drawn, qreal factor) {
 }
 
 void moveOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
     const QRect outer(window->pos(), window->size().grownBy(expectedFrame(window)));
-    const QPoint shift(shiftInto(outer.left(), outer.right(), area.left(), area.right()),
-                       shiftInto(outer.top(), outer.bottom(), area.top(), area.bottom()));
-    if (!shift.isNull())
+    if (const QPoint shift = shiftOnScreen(window, outer); !shift.isNull())
         window->move(window->pos() + shift);
 }
 
-namespace {
-
-// Places the window each time it is shown, before the window system maps it.
-class OnScreen : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            moveOnScreen(static_cast<QWidget*>(watched));
-        return false;
-    }
-};
-
-} // namespace
+QRect placedOnScreen(const QWidget* window, const QRect& inside) {
+    return inside.translated(shiftOnScreen(window, inside.marginsAdded(expectedFrame(window))));
+}
 
 void keepOnScreen(QWidget* window) {
     window->installEventFilter(new OnScreen(window));
@@ -101,3 +140,5 @@ void centreOnScreen(QWidget* window) {
 }
 
 } // namespace placement
+
+#include "Placement.moc"

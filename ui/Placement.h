@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -14,6 +15,11 @@ void keepOnScreen(QWidget* window);
 
 // Moves `window`'s frame just as far as it takes to lie wholly in its screen's available area.
 void moveOnScreen(QWidget* window);
+
+// `inside`, the place and size wanted for `window`'s inside, moved just as far as it takes for the window,
+// frame and all, to lie wholly in its screen's available area. For a window whose frame is about to change
+// (one leaving the maximised state), whose place on the screen the toolkit still reckons with the old one.
+QRect placedOnScreen(const QWidget* window, const QRect& inside);
 
 // Puts `window`, with the frame the window manager gives it, in the middle of its screen's available
 // area. Called before the window is first mapped, it reckons with the frame of the program's windows

@@ -192,13 +192,13 @@ void TForm1::zoomTo(qreal factor) {
         return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Back where it stood before it was maximised, in the new size.
-        const QPoint place = normalGeometry().topLeft();
+        const QRect inside(normalGeometry().topLeft(), window);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        setGeometry(QRect(place, window));
+        setGeometry(placement::placedOnScreen(this, inside));
     } else {
         resize(window);
+        placement::moveOnScreen(this);
     }
-    placement::moveOnScreen(this);
 }
 
 QString TForm1::scoreCaption(int lineIndex) const {
