@@ -69,6 +69,35 @@ bool clickAt(const QWidget* target, int times = 1, int apart = 100, std::optiona
            xdotool.exitCode() == 0 && serverEventsHandled();
 }
 
+// What xdotool prints for `command`, without its line end; empty if it failed.
+QString xdotoolSays(const QString& command) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {command});
+    if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The window manager has given the keyboard to `window` and is done with it: the X server's input focus
+// and the window manager's active window are both on it, and the toolkit, having handled every event sent
+// before, holds it active. The toolkit may see its window active before that, while the window manager
+// still works through the dialogs closed before and moves the focus once more.
+bool settledOn(const QWidget* window) {
+    const QString id = QString::number(window->winId());
+    return QTest::qWaitFor(
+               [&] {
+                   return xdotoolSays(QStringLiteral("getwindowfocus")) == id &&
+                          xdotoolSays(QStringLiteral("getactivewindow")) == id;
+               },
+               10000) &&
+           serverEventsHandled() && window->isActiveWindow();
+}
+
+// The main window active and settled with the window manager.
+bool settled(Program& p) {
+    return activated(p) && settledOn(&p.Form1);
+}
+
 // The colours along the edge of `surface`, four designed pixels deep, as the X server shows them.
 QSet<QRgb> surfaceEdgeColours(const QWidget* surface, qreal factor) {
     const QPoint origin = surface->mapTo(surface->window(), QPoint());
@@ -118,21 +147,33 @@ private slots:
         }
     }
 
+    // A hold during which the toolkit took the window's activation away is held again, on new windows: the
+    // button under the key lets go of its press as it loses the focus, and the X11 plugin, which makes a
+    // window inactive 100 ms after the X server's focus left it unless the focus comes back, has been seen
+    // to do so while the server went on sending the key's repeats and release to the window.
     void aHeldKeyPressesOnce() {
         QFETCH(QString, button);
         QFETCH(bool, twoPlayers);
         QFETCH(QString, key);
-        Program p;
-        if (twoPlayers)
-            p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
-        QVERIFY(activated(p));
-        p.take(15);
-        auto* target = p.in<QPushButton>(button.toLatin1());
-        target->setFocus();
-        QSignalSpy presses(target, &QAbstractButton::clicked);
-        QVERIFY(holdKey(key));
-        QCOMPARE(presses.count(), 1);
-        QVERIFY(p.boxes.seen.empty());
+        for (int hold = 1;; ++hold) {
+            Program p;
+            if (twoPlayers)
+                p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers);
+            QVERIFY(settled(p));
+            p.take(15);
+            auto* target = p.in<QPushButton>(button.toLatin1());
+            target->setFocus();
+            QSignalSpy presses(target, &QAbstractButton::clicked);
+            QSignalSpy stateChanges(qApp, &QGuiApplication::applicationStateChanged);
+            QVERIFY(holdKey(key));
+            if (stateChanges.isEmpty() || hold == 3) {
+                QCOMPARE(presses.count(), 1);
+                QVERIFY(p.boxes.seen.empty());
+                return;
+            }
+            qWarning("hold %d: the toolkit made the window inactive while the key was held; held again",
+                     hold);
+        }
     }
 
     // Held on Computer with nothing taken: "Geschummelt" comes up once, and stays up under the repeats and
@@ -147,7 +188,7 @@ private slots:
         QFETCH(QString, key);
         Program p;
         p.boxes.answering = false;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         p.in("Button16")->setFocus();
         QStringList shown;
         bool stayedUp = false;
@@ -171,7 +212,7 @@ private slots:
     // takes a stick where it is drawn, at its lower end, below every stick of the designed size.
     void maximisedTheTableGrowsAndIsPlayedWhereDrawn() {
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         QWidget* table = p.in(controls::window::table);
         QWidget* surface = p.in(controls::window::surface);
         const QSize designed = surface->size();
@@ -202,7 +243,7 @@ private slots:
     // Strg++, Strg+- and Strg+0 as the keyboard sends them through the X server, from a maximised window too.
     void zoomKeysFromTheKeyboard() {
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         QWidget* table = p.in(controls::window::table);
         const QSize designed = table->size();
         const QSize larger(int(std::lround(designed.width() * 1.25)),
@@ -229,8 +270,10 @@ private slots:
         const int right = p.Form1.screen()->geometry().width() * p.Form1.devicePixelRatio();
         QTRY_COMPARE(serverGeometry(p.Form1.winId()).y(), before.y());
         const int width = serverGeometry(p.Form1.winId()).width();
+        // The toolkit reads the frame again once the window manager has told it the new one, which may
+        // come after the window's new place.
+        QTRY_VERIFY(p.Form1.windowHandle()->frameMargins().right() > 0);
         const int border = p.Form1.windowHandle()->frameMargins().right() * p.Form1.devicePixelRatio();
-        QVERIFY(border > 0);
         QTRY_COMPARE(serverGeometry(p.Form1.winId()).x(), std::min(before.x(), right - border - width));
         const QRect smaller = serverGeometry(p.Form1.winId());
         p.Form1.showMaximized();
@@ -244,7 +287,7 @@ private slots:
     // and no empty turn is punished.
     void aTripleClickClosesOneTurn() {
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         QVERIFY(clickAt(p.stick(15)));
         QTRY_VERIFY(p.stick(15)->isHidden());
         QVERIFY(clickAt(p.in(controls::window::Button16), 3, 60));
@@ -257,7 +300,7 @@ private slots:
     // After Space takes a stick, the focus rests on the surface, and the screen shows it there.
     void theFocusMarkIsOnTheScreen() {
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         QWidget* surface = p.in(controls::window::surface);
         const QRgb blue = QColor(0, 0, 255).rgb() & 0xffffff;
         QTRY_COMPARE(surfaceEdgeColours(surface, 1), QSet<QRgb>{blue});
@@ -276,7 +319,7 @@ private slots:
     void aDoubleClickOnABoxTakesNoStickBeneathIt() {
         Program p;
         p.boxes.answering = false;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         Stick* stick = p.stick(15);
         // Where the box's OK comes up, centred on the screen; the window is then moved so that the stick
         // lies under it.
@@ -318,7 +361,7 @@ private slots:
     // Closed by the window manager's key (Alt+F4 in openbox), the names dialog confirms the names typed.
     void theNamesDialogClosedByTheWindowManagerConfirms() {
         Program p;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
             QVERIFY(focusArrivesIn(names));
             Program::typeNames(names, "Ida", "Jan");
@@ -332,7 +375,7 @@ private slots:
     void everyBoxIsCentredOnTheScreen() {
         Program p;
         p.boxes.answering = false;
-        QVERIFY(activated(p));
+        QVERIFY(settled(p));
         QList<QPoint> offsets;
         for (int box = 0; box < 3; ++box) {
             whenModal("", [&](QWidget* modal) {
