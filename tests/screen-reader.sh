@@ -89,6 +89,10 @@ fail() {
     echo "$1" >&2
     echo "Orca said, from shortly before the last line matched:" >&2
     spoken | tail -n +"$((heard > 3 ? heard - 3 : 1))" | sed 's/^/    /' >&2
+    echo "The last keys Orca was given, and to which window:" >&2
+    awk '{ sub(/\r$/, "") } /vvvvv PROCESS ATSPI_KEY_/ { key = $0; sub(/^.*PROCESS /, "", key); sub(/ vvvvv$/, "", key) }
+        key != "" && /WINDOW: / { sub(/^.*WINDOW: +/, ""); print key " in " $0; key = "" }' "$log" 2>/dev/null |
+        tail -n 6 | sed 's/^/    /' >&2
     echo "The game wrote:" >&2
     sed 's/^/    /' "$work/game.err" >&2 2>/dev/null || true
     exit 1
@@ -128,19 +132,38 @@ told() {
     brailled "$(literally "$1")"
 }
 key() { xdotool key --clearmodifiers "$1"; }
-# A modifier and a key with gaps between them: sent at once, Orca can lose the combination.
+# How many key events Orca has been given: the toolkit hands every key its window gets to the screen
+# reader first, but for the presses that call a menu item's shortcut or open a menu.
+keys_to_orca() { grep -ac 'vvvvv PROCESS ATSPI_KEY_' "$log" 2>/dev/null || true; }
+# Waits until Orca has been given $1 key events in all; false after 30 s.
+await_keys() {
+    local deadline=$((SECONDS + 30))
+    until (($(keys_to_orca) >= $1)); do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+# A modifier held, a key pressed and let go, then the modifier let go, each once the one before has come
+# through to Orca: sent at once, Orca can lose the combination. The key's press calls the game's shortcut
+# or menu, so that only its release comes through.
 chord() {
+    local before
+    before=$(keys_to_orca)
     xdotool keydown "$1"
-    sleep 0.15
+    await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
     xdotool key "$2"
-    sleep 0.15
+    await_keys $((before + 2)) || fail "the game's window did not get the $2 key of $1+$2"
     xdotool keyup "$1"
 }
-# Waits until the window manager has given the keyboard to the window titled $1: a key sent before then
-# would go to the window under it.
+# Waits until the window manager has given the keyboard to the window titled $1 and says so: the X
+# server's focus and the window manager's active window are both on it. A key sent before then would go
+# to the window under it, or be lost while the window manager, catching up with a window just closed,
+# moves the focus once more.
 window() {
-    local deadline=$((SECONDS + 30))
-    until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; do
+    local deadline=$((SECONDS + 30)) focused
+    until focused=$(xdotool getwindowfocus 2>/dev/null) &&
+        [ "$focused" = "$(xdotool getactivewindow 2>/dev/null)" ] &&
+        [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "$1" ]; do
         ((SECONDS < deadline)) || fail "the window \"$1\" did not get the keyboard"
         sleep 0.1
     done
@@ -158,6 +181,7 @@ box() {
     brailled "(.* )?$1 alert( OK (push )?button)?"
     window Trelvo
     key Return
+    window Pombrel
 }
 # Opens the settings through the menu and hears them open with the focus on OK, then their values.
 open_settings() {
@@ -335,8 +359,9 @@ fi
 # Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
 # first and keeps a copy until it answers, so a key let go while the game quits would be held unanswered
 # when it ends, which the leak check would report.
+before=$(keys_to_orca)
 xdotool keydown ctrl
-sleep 0.15
+await_keys $((before + 1)) || fail "the game's window did not get the ctrl key"
 xdotool keydown q
 status=0
 wait "$game_pid" || status=$?
