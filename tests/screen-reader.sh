@@ -306,6 +306,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key Down
     hear 'Wer am Zug ist, nimmt .*'
     key Escape
+    window Pombrel
 
     # The settings say their values as they open, with the focus on OK; a value changed then is shown
     # as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
@@ -336,6 +337,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     xdotool type Bert
     key Return
     told 'Anna ist dran.'
+    window Pombrel
     move_to Tab "Streichholz [0-9]+ $button\."
     key space
     told 'Noch 14 Streichhölzer.'
