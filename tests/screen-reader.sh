@@ -144,13 +144,16 @@ await_keys() {
     done
 }
 # A modifier held, a key pressed and let go, then the modifier let go, each once the one before has come
-# through to Orca: sent at once, Orca can lose the combination. The key's press calls the game's shortcut
-# or menu, so that only its release comes through.
+# through to Orca. The key's press calls the game's shortcut or menu at once, so that only its release
+# comes through; the toolkit gives the game the modifier's press only once Orca has answered for it, and
+# a press of Alt that reaches the menu bar after the menu it opened counts as Alt pressed alone, which
+# closes the menu again. No event of the game's shows that answer arriving: the key waits a moment more.
 chord() {
     local before
     before=$(keys_to_orca)
     xdotool keydown "$1"
     await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
+    sleep 0.15
     xdotool key "$2"
     await_keys $((before + 2)) || fail "the game's window did not get the $2 key of $1+$2"
     xdotool keyup "$1"
