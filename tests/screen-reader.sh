@@ -143,6 +143,13 @@ await_keys() {
         sleep 0.05
     done
 }
+# Holds the key $1 down until Orca has been given it, which tells that the game's window got it.
+hold_down() {
+    local before
+    before=$(keys_to_orca)
+    xdotool keydown "$1"
+    await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
+}
 # A modifier held, a key pressed and let go, then the modifier let go, each once the one before has come
 # through to Orca. The key's press calls the game's shortcut or menu at once, so that only its release
 # comes through; the toolkit gives the game the modifier's press only once Orca has answered for it, and
@@ -151,8 +158,7 @@ await_keys() {
 chord() {
     local before
     before=$(keys_to_orca)
-    xdotool keydown "$1"
-    await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
+    hold_down "$1"
     sleep 0.15
     xdotool key "$2"
     await_keys $((before + 2)) || fail "the game's window did not get the $2 key of $1+$2"
@@ -364,9 +370,7 @@ fi
 # Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
 # first and keeps a copy until it answers, so a key let go while the game quits would be held unanswered
 # when it ends, which the leak check would report.
-before=$(keys_to_orca)
-xdotool keydown ctrl
-await_keys $((before + 1)) || fail "the game's window did not get the ctrl key"
+hold_down ctrl
 xdotool keydown q
 status=0
 wait "$game_pid" || status=$?
