@@ -36,35 +36,22 @@ int State::standingCount() const {
     return static_cast<int>(std::ranges::count(standing, true));
 }
 
-// No rule tells two things in one operation: a decided game stands still, and a penalty moves nothing.
-void Game::tell(Message message) {
-    assert(!told_ && "one operation, one message at most");
-    told_ = Told{message, state_};
+std::optional<Told> Outcome::told() const {
+    for (const Event& event : events)
+        if (const auto* told = std::get_if<Told>(&event))
+            return *told;
+    return std::nullopt;
 }
 
-// The narration follows what the operation did on its own, as its outcome says: the last stick taken,
-// a row laid out (with the computer's opening move), or the computer's move, which keeps the row it
-// opened when it was the first move on it. A take or a hand-over leaves it as it is.
-void Game::narrate() {
-    Narration& narration = state_.narration;
-    if (told_ && endsTheGame(told_->message)) {
-        const LastStick by = told_->message == Message::Won ? LastStick::ByComputer : LastStick::ByPlayer;
-        narration = {0, happened_.computerTook, by, state_.lineUp};
-    } else if (happened_.laidOut > 0) {
-        narration = {happened_.laidOut, happened_.computerTook};
-    } else if (happened_.computerTook > 0) {
-        narration = {movedOnUntouchedRow_ ? narration.laidOut : 0, happened_.computerTook};
-    } else if (happened_.pressedAfterEnd) {
-        narration.pressedAfterEnd = true;
-    }
+// No rule tells two things in one operation: a decided game stands still, and a penalty moves nothing.
+void Game::tell(Message message) {
+    assert(std::ranges::none_of(events_, [](const Event& e) { return std::holds_alternative<Told>(e); }) &&
+           "one operation, one message at most");
+    events_.emplace_back(Told{message, state_});
 }
 
 Outcome Game::outcome() {
-    narrate();
-    Outcome out{std::move(told_), state_, std::exchange(happened_, {})};
-    told_.reset();
-    movedOnUntouchedRow_ = false;
-    return out;
+    return {std::exchange(events_, {}), state_};
 }
 
 void Game::layOut(int count) {
@@ -73,7 +60,7 @@ void Game::layOut(int count) {
     for (int k = 1; k <= stickCount; ++k)
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
     state_.rowUntouched = true;
-    happened_ = {count};
+    events_.emplace_back(RowLaidOut{count});
 }
 
 void Game::openRow(bool clearScores) {
@@ -81,13 +68,14 @@ void Game::openRow(bool clearScores) {
     if (clearScores) {
         state_.firstLineWins = 0;
         state_.secondLineWins = 0;
+        events_.emplace_back(ScoresCleared{});
     }
     if (state_.starter == Starter::Computer)
         computerMove();
 }
 
 Outcome Game::begin() {
-    happened_.begun = true;
+    events_.emplace_back(Begun{});
     return outcome();
 }
 
@@ -98,7 +86,6 @@ Outcome Game::freshRow() {
 
 Outcome Game::newSeries() {
     openRow(true);
-    happened_.scoresCleared = true;
     return outcome();
 }
 
@@ -113,7 +100,7 @@ Outcome Game::confirmSettings(int stickSetting, Mode mode) {
 
 Outcome Game::setStarter(Starter starter) {
     state_.starter = starter;
-    happened_.starterChosen = true;
+    events_.emplace_back(StarterChosen{starter});
     return outcome();
 }
 
@@ -125,7 +112,7 @@ Outcome Game::takeStick(int stick) {
         hide(stick);
     --state_.remaining;
     state_.rowUntouched = false;
-    happened_.stickTaken = true;
+    events_.emplace_back(StickTaken{stick});
     if (state_.remaining < 1) {
         tell(Message::Lost);
         scoreLastStickTaken();
@@ -145,7 +132,7 @@ void Game::scoreLastStickTaken() {
 
 void Game::setMode(Mode mode) {
     if (mode != state_.mode)
-        ++state_.lineUp;
+        events_.emplace_back(NewLineUp{});
     state_.mode = mode;
 }
 
@@ -153,8 +140,8 @@ void Game::setMode(Mode mode) {
 Outcome Game::confirmPlayers() {
     state_.onTurn = Player::One;
     state_.turnStart = state_.remaining;
-    ++state_.lineUp;
-    happened_.handedOver = true;
+    events_.emplace_back(NewLineUp{});
+    events_.emplace_back(HandedOver{});
     return outcome();
 }
 
@@ -176,18 +163,18 @@ bool Game::checkTurn() {
 
 Outcome Game::handOver(Player next) {
     if (isDecided()) {
-        happened_.pressedAfterEnd = true;
+        events_.emplace_back(PressedAfterEnd{});
     } else if (checkTurn()) {
         state_.turnStart = state_.remaining;
         state_.onTurn = next;
-        happened_.handedOver = true;
+        events_.emplace_back(HandedOver{});
     }
     return outcome();
 }
 
 Outcome Game::closeTurn() {
     if (isDecided())
-        happened_.pressedAfterEnd = true;
+        events_.emplace_back(PressedAfterEnd{});
     else if (checkTurn())
         computerMove();
     return outcome();
@@ -197,7 +184,7 @@ Outcome Game::cheatKey(char32_t character) {
     if (!cheat_.type(character))
         return outcome();
     if (isDecided())
-        happened_.pressedAfterEnd = true;
+        events_.emplace_back(PressedAfterEnd{});
     else
         computerMove();
     return outcome();
@@ -225,10 +212,8 @@ void Game::computerMove() {
         }
     }
     state_.turnStart = state_.remaining;
-    // The sticks that vanished, which is fewer than the move when the row runs out.
-    happened_.computerTook = static_cast<int>(hidden);
-    movedOnUntouchedRow_ = state_.rowUntouched;
     state_.rowUntouched = false;
+    events_.emplace_back(ComputerTook{static_cast<int>(hidden)});
 }
 
 } // namespace trelvo

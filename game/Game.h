@@ -1,104 +1,14 @@
 #pragma once
 
 #include "CheatWord.h"
+#include "Event.h"
 #include "Random.h"
-
-#include <array>
-#include <cstdint>
-#include <optional>
+#include "State.h"
 
 namespace trelvo {
 
-inline constexpr int stickCount = 20; // sticks are numbered 1 to stickCount
-inline constexpr int minRow = 15;
-inline constexpr int maxRow = 20;
-inline constexpr int penaltyRow = 15;
-
-// What the game tells the player in a box of its own; the window words it.
-enum class Message {
-    Lost,    // the player on turn has taken the last stick
-    Won,     // the computer has to take the last stick: the user has won
-    Cheated, // a turn was closed with no stick or more than three taken
-};
-
-// "Verloren" and "Gewonnen" end a game: the last stick has gone. "Geschummelt" lays a fresh row instead.
-constexpr bool endsTheGame(Message message) {
-    return message != Message::Cheated;
-}
-
-enum class Mode { Computer, TwoPlayers };
-enum class Player { One, Two };
-enum class Starter { User, Computer };
-
-// Who took the last stick of a game: the player on turn (the user, against the computer) or the computer.
-enum class LastStick { NotTaken, ByPlayer, ByComputer };
-
-// What the game last did on its own, for a line of plain text, kept from operation to operation: the row
-// it laid out, the sticks the computer took from it (0 where it did not) and, once the game is over, who
-// took the last stick and under which line-up of players. The computer's opening move keeps the row it
-// opened. Derived from what each operation did (Happened), in one place.
-struct Narration {
-    int laidOut = 0;
-    int computerTook = 0;
-    LastStick lastStick = LastStick::NotTaken;
-    int lineUp = 0;               // the state's line-up when the last stick was taken
-    bool pressedAfterEnd = false; // a turn was closed on the decided game, which moved nothing
-    bool operator==(const Narration&) const = default;
-};
-
-// Everything a window shows of a game.
-struct State {
-    std::array<bool, stickCount> standing{}; // standing[k - 1] for stick k
-    std::int32_t remaining = minRow;         // sticks still to be taken; below 1 once the game is decided
-    std::int32_t turnStart = minRow;         // the remaining count when the current turn began
-    std::int32_t firstLineWins = 0;          // the computer's, or player 1's in two-player mode
-    std::int32_t secondLineWins = 0;         // the user's, or player 2's in two-player mode
-    Mode mode = Mode::Computer;
-    // The settings the rules read: the stick count that a fresh row lays out (as confirmed; clamped to
-    // 15..20 where it is used) and who begins it.
-    int stickSetting = minRow;
-    Starter starter = Starter::User;
-    Player onTurn = Player::One; // two-player mode: the player the last hand-over named
-    int lineUp = 0;              // who plays whom: counts up at every change of mode and naming of players
-    bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
-    Narration narration;
-
-    static State initial();
-    bool stands(int stick) const;
-    int standingCount() const;
-    bool operator==(const State&) const = default;
-};
-
-// A message and the state to show while it is up: the sticks that still stand at that step and the
-// scores before its point is counted.
-struct Told {
-    Message message;
-    State state;
-};
-
-// What one operation changed in play, beyond what the state shows: for a player who cannot see the row
-// and learns of a change only by being told of it.
-struct Happened {
-    int laidOut = 0;              // a row of this many sticks was laid out
-    int computerTook = 0;         // the sticks the computer took from the row
-    bool stickTaken = false;      // the player on turn took a stick
-    bool handedOver = false;      // the turn passed to the player the state has on turn
-    bool scoresCleared = false;   // both scores went back to 0: a new series
-    bool pressedAfterEnd = false; // a turn was closed on a decided game: nothing moved, a fresh row is due
-    bool begun = false;           // the game has begun with the row as it lies
-    bool starterChosen = false;   // who begins the next fresh row was chosen (the state says who)
-    bool operator==(const Happened&) const = default;
-};
-
-// What one operation did: at most one message, and the state it ended in.
-struct Outcome {
-    std::optional<Told> told;
-    State state;
-    Happened happened;
-};
-
-// The rules of the game. Every operation is what one click, key or menu choice does; it returns what
-// happened and never calls out, so a window shows the outcome in the order the game gives it.
+// The rules of the game. Every operation is what one click, key or menu choice does; it returns the
+// events it made, in order, and never calls out, so a window shows them in the order the game gives them.
 class Game {
 public:
     explicit Game(const State& start = State::initial()) : state_(start) {}
@@ -136,7 +46,8 @@ public:
     // The Computer button: checks the turn, then the computer moves; on a decided game, as handOver.
     Outcome closeTurn();
     // The computer's move: the winning line where it can, else 1 or 2 at random. Closing a turn, the cheat
-    // word and a row the computer opens make it; here it is made at once from any state.
+    // word and a row the computer opens make it; here it is made at once from any state. (Named, as the
+    // game's design names it, "the computer's move" in German.)
     Outcome ComputerZug();
     // A character typed on the Computer button; the cheat word makes the computer move without a check
     // (on a decided game, as closeTurn).
@@ -147,7 +58,6 @@ public:
 
 private:
     void tell(Message message);
-    void narrate();
     Outcome outcome();
     void layOut(int count);
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }
@@ -163,9 +73,7 @@ private:
     State state_;
     Random random_;
     CheatWord cheat_;
-    std::optional<Told> told_;         // what the operation under way has told
-    Happened happened_;                // and what it did
-    bool movedOnUntouchedRow_ = false; // and whether the computer's move was the first on its row
+    Events events_; // what the operation under way has done so far
 };
 
 } // namespace trelvo

@@ -2,6 +2,7 @@
 // which text, and how often, for each way a game moves on.
 
 #include "Announcer.h"
+#include "Notification.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
@@ -55,7 +56,7 @@ public:
         return heard;
     }
     // The texts of the notifications shown, in order: the main window's (the game's), or all.
-    static QStringList notifications(const QString& object = QStringLiteral("announcer")) {
+    static QStringList notifications(const QString& object = QStringLiteral("notification")) {
         QStringList out;
         for (const Heard& h : events())
             if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification &&
@@ -91,7 +92,7 @@ using Step = std::function<void(Program&)>;
 
 // What the main window told last.
 QString toldLast(Program& p) {
-    return p.in<Announcer>("announcer")->text();
+    return p.in<Notification>("notification")->text();
 }
 
 // The main window active, and its start told, so that what a test listens for comes after it.
@@ -260,7 +261,7 @@ private slots:
             QCOMPARE(p.boxes.texts(), QStringList{boxFirst});
             const qsizetype alert = Listener::indexOf(QAccessible::Alert, QString());
             QVERIFY(alert >= 0);
-            QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "announcer", alert) > alert);
+            QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "notification", alert) > alert);
         }
     }
 
@@ -273,14 +274,14 @@ private slots:
                      qPrintable(Listener::heard()));
         // The events that carry it, as the README lists them: the label's text set while the
         // notification is hidden, then the notification shown.
-        const qsizetype shown = Listener::indexOf(QAccessible::ObjectShow, "announcer");
+        const qsizetype shown = Listener::indexOf(QAccessible::ObjectShow, "notification");
         const qsizetype named = Listener::indexOf(QAccessible::NameChanged, "text");
         QVERIFY(named >= 0 && named < shown);
         QCOMPARE(Listener::events()[std::size_t(shown)].role, QAccessible::Notification);
         // What Orca builds the braille line and its list of notifications from: no name of the
         // notification's own, one label inside it, never shown, with nothing it labels, and a status bar
         // around the notification, inside which Orca reads hidden labels.
-        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(p.in("announcer"));
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(p.in("notification"));
         QCOMPARE(notification->text(QAccessible::Name), QString());
         QCOMPARE(notification->childCount(), 1);
         QAccessibleInterface* label = notification->child(0);
@@ -356,7 +357,7 @@ private slots:
             if (h.type == QAccessible::Focus)
                 focused << h.object + ": " + h.name;
         QCOMPARE(focused, QStringList{"surface: "}); // unnamed: the count is all that is said
-        QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "announcer") >
+        QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "notification") >
                 Listener::indexOf(QAccessible::Focus, "surface"));
     }
 
@@ -375,14 +376,14 @@ private slots:
         QCOMPARE(Listener::notifications(),
                  QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."});
         for (const Heard& h : Listener::events())
-            QVERIFY2(h.object == "announcer" || h.object == "text", qPrintable(h.object));
+            QVERIFY2(h.object == "notification" || h.object == "text", qPrintable(h.object));
         Listener::clear();
 
         p.takeFromLeft(1);
         QTRY_COMPARE(Listener::notifications().size(), 1);
         QStringList others;
         for (const Heard& h : Listener::events())
-            if (h.object != "Button15" && h.object != "surface" && h.object != "announcer" &&
+            if (h.object != "Button15" && h.object != "surface" && h.object != "notification" &&
                 h.object != "text")
                 others << h.object;
         QCOMPARE(others, QStringList{});
@@ -394,17 +395,16 @@ private slots:
         Listener listener;
         QDialog window;
         int worded = 0;
-        auto* announcer = new Announcer(&window, [&worded](const trelvo::Outcome&) {
-            return QStringLiteral("Gesagt %1.").arg(++worded);
-        });
-        announcer->tell({}); // the window is not up yet: it waits
+        auto* announcer = new Announcer(&window);
+        const auto words = [&worded] { return QStringLiteral("Gesagt %1.").arg(++worded); };
+        announcer->tell(words); // the window is not up yet: it waits
         window.show();
         window.hide();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications(), QStringList{});
-        announcer->tell({});
+        announcer->tell(words);
         QTRY_COMPARE(Listener::notifications(), QStringList{"Gesagt 1."});
     }
 };

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "Events.h"
 #include "Row.h"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ struct Recorder {
     std::optional<State> last; // the state the last operation said it ended in
 
     const Outcome& operator()(const Outcome& outcome) {
-        if (outcome.told)
-            seen.push_back(*outcome.told);
+        if (const auto told = outcome.told())
+            seen.push_back(*told);
         last = outcome.state;
         return outcome;
     }
@@ -400,21 +401,21 @@ TEST_F(GameTest, ComputerLeavesTheLastStickToTheUser) {
 
 // ---- a decided game ---------------------------------------------------------------------------
 
-// Nothing moves; each way of closing a turn says it came after the end, and so does the narration.
+// Nothing moves; each way of closing a turn says it came after the end.
 TEST_F(GameTest, ADecidedGameIgnoresEveryWayOfClosingATurn) {
     Game& g = start(rowOf({1}));
     recorder(g.takeStick(1));
     recorder.seen.clear();
-    State decided = state();
+    const State decided = state();
     ASSERT_TRUE(g.isDecided());
-    decided.narration.pressedAfterEnd = true;
 
-    EXPECT_TRUE(g.closeTurn().happened.pressedAfterEnd);
-    EXPECT_TRUE(g.handOver(Player::Two).happened.pressedAfterEnd);
-    EXPECT_EQ(g.cheatKey(U'Z').happened, Happened{});
-    EXPECT_EQ(g.cheatKey(U'O').happened, Happened{}) << "a letter of the word is no press";
+    const Events pressed{PressedAfterEnd{}};
+    EXPECT_EQ(g.closeTurn().events, pressed);
+    EXPECT_EQ(g.handOver(Player::Two).events, pressed);
+    EXPECT_EQ(g.cheatKey(U'Z').events, Events{});
+    EXPECT_EQ(g.cheatKey(U'O').events, Events{}) << "a letter of the word is no press";
     EXPECT_EQ(g.cheatWord().buffer(), "ZO") << "the cheat buffer still counts letters";
-    EXPECT_TRUE(g.cheatKey(U'T').happened.pressedAfterEnd);
+    EXPECT_EQ(g.cheatKey(U'T').events, pressed);
     EXPECT_EQ(g.cheatWord().buffer(), "");
     EXPECT_EQ(state(), decided);
     EXPECT_TRUE(recorder.seen.empty());
@@ -498,7 +499,9 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
         const Outcome applied = recorder(shown.confirmSettings(c.confirmed, Mode::Computer));
         EXPECT_EQ(withSettings(applied.state, c.shown) != before, c.laysOut);
         // A row laid out anew is told, even one like the row it replaces.
-        EXPECT_EQ(applied.happened.laidOut > 0, c.laysOut);
+        EXPECT_EQ(std::ranges::any_of(applied.events,
+                                      [](const Event& e) { return std::holds_alternative<RowLaidOut>(e); }),
+                  c.laysOut);
         EXPECT_EQ(applied.state, state());
         EXPECT_EQ(state().stickSetting, c.confirmed) << "kept for the next fresh row in any case";
         if (c.laysOut) {
@@ -632,9 +635,7 @@ private:
             ASSERT_TRUE(game_.isDecided());
         }
         if (wasDecided && (op == Op::CloseTurn || op == Op::HandOver || op == Op::CheatKey)) {
-            State still = before;
-            still.narration.pressedAfterEnd = now.narration.pressedAfterEnd; // told, nothing more
-            ASSERT_EQ(now, still) << "a decided game stands still until a new row";
+            ASSERT_EQ(now, before) << "a decided game stands still until a new row";
         }
         const bool quiet = recorder_.seen.empty();
         if (op == Op::Take && quiet) {
@@ -666,88 +667,26 @@ TEST(GameRandomPlay, InvariantsHoldOverLongSequences) {
     }
 }
 
-// ---- narration --------------------------------------------------------------------------------
-
-TEST_F(GameTest, NarrationFollowsWhatTheGameDidLast) {
-    start();
-    EXPECT_EQ(state().narration, Narration{}) << "nothing to tell at start";
-    for (int count = 1; count <= 20; ++count) {
-        recorder(start(firstSticks(count)).ComputerZug());
-        const int taken = count - std::max(state().remaining, 0);
-        const LastStick last = count == 1 ? LastStick::ByComputer : LastStick::NotTaken;
-        EXPECT_EQ(state().narration, (Narration{0, taken, last})) << "from " << count;
-    }
-    Game& h = start(withSettings(State::initial(), 18));
-    recorder(h.freshRow());
-    EXPECT_EQ(state().narration, (Narration{18, 0}));
-    recorder(h.takeStick(18));
-    EXPECT_EQ(state().narration, (Narration{18, 0})) << "a player's take leaves the line as it is";
-    recorder(h.closeTurn()); // 17 has no winning move: the first coin flip, 1
-    EXPECT_EQ(state().narration, (Narration{0, 1}));
-    recorder(h.closeTurn());
-    EXPECT_EQ(state().narration, (Narration{15, 0})) << "the penalty lays out a row";
-    recorder(h.setStarter(Starter::Computer));
-    recorder(h.confirmSettings(20, Mode::Computer));
-    recorder(h.freshRow());
-    EXPECT_EQ(state().narration, (Narration{20, 3}));
-    recorder(start(rowOf({9})).ComputerZug()); // one stick, move of 1 or 2: tells the one that vanished
-    EXPECT_EQ(state().narration, (Narration{0, 1, LastStick::ByComputer}));
-    // The computer's move as the first on a row keeps the row it was made on: Weiter, then the cheat
-    // word, and 15 leaves the winning move of 2. A second move tells only itself (13 has no winning move:
-    // the first coin flip, 1).
-    Game& w = start(State::initial());
-    recorder(w.freshRow());
-    for (char32_t letter : std::u32string_view(U"ZOT"))
-        recorder(w.cheatKey(letter));
-    EXPECT_EQ(state().narration, (Narration{15, 2}));
-    recorder(w.ComputerZug());
-    EXPECT_EQ(state().narration, (Narration{0, 1}));
-}
-
-// The end of a game is told with who took the last stick and the line-up of players it was taken under,
-// until a new row; a change of mode or new names are a new line-up.
-TEST_F(GameTest, TheEndOfAGameIsToldUnderItsLineUp) {
-    Game& g = start(rowOf({4}));
-    recorder(g.takeStick(4));
-    EXPECT_EQ(state().narration, (Narration{0, 0, LastStick::ByPlayer}));
-    recorder(g.closeTurn()); // a decided game stands still, and so does its narration
-    EXPECT_EQ(state().narration.lastStick, LastStick::ByPlayer);
-    setMode(g, Mode::Computer); // no change
-    EXPECT_EQ(state().narration.lineUp, state().lineUp);
-    setMode(g, Mode::TwoPlayers);
-    EXPECT_NE(state().narration.lineUp, state().lineUp);
-    setMode(g, Mode::Computer); // and back: still not the line-up it ended under
-    EXPECT_NE(state().narration.lineUp, state().lineUp);
-
-    recorder(g.freshRow());
-    EXPECT_EQ(state().narration, (Narration{15, 0}));
-    g.confirmPlayers(); // new names leave a narration without a name as it is
-    EXPECT_EQ(state().narration, (Narration{15, 0}));
-
-    Game& h = start(rowOf({2}));
-    recorder(h.takeStick(2));
-    h.confirmPlayers();
-    EXPECT_NE(state().narration.lineUp, state().lineUp);
-}
-
 // ---- what an operation did ----------------------------------------------------------------------
 
-// The beginning is told, and changes nothing: no row is laid out anew, and the narration stays empty.
+// The beginning is told, and changes nothing: no row is laid out anew.
 TEST_F(GameTest, TheBeginningChangesNothing) {
     Game& g = start(State::initial());
     const Outcome began = g.begin();
     EXPECT_EQ(began.state, State::initial());
     EXPECT_EQ(state(), State::initial());
-    EXPECT_FALSE(began.told);
+    EXPECT_EQ(described(began.events), std::vector<std::string>{"begun"});
 }
 
-// Each operation says what it did itself, and nothing that an earlier one did.
-TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
+// Each operation says what it did itself, step by step in the order it made them, and nothing that an
+// earlier one did.
+TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
+    using Steps = std::vector<std::string>;
     struct Case {
         const char* name;
         State start;
         std::function<Outcome(Game&)> operation;
-        Happened expected;
+        Steps expected;
     };
     State twoPlayers = firstSticks(12);
     twoPlayers.mode = Mode::TwoPlayers;
@@ -756,34 +695,39 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
     decided.standing = {};
     decided.remaining = 0;
     const std::vector<Case> cases{
-        {"a stick taken", firstSticks(12), [](Game& g) { return g.takeStick(3); }, {0, 0, true, false}},
+        {"a stick taken", firstSticks(12), [](Game& g) { return g.takeStick(3); }, {"took stick 3"}},
         {"a stick that is not there", firstSticks(12), [](Game& g) { return g.takeStick(13); }, {}},
-        {"the last stick taken", firstSticks(1), [](Game& g) { return g.takeStick(1); }, {0, 0, true, false}},
+        {"the last stick taken",
+         firstSticks(1),
+         [](Game& g) { return g.takeStick(1); },
+         {"took stick 1", "told Verloren"}},
         {"a turn closed",
          State::initial(),
          [](Game& g) {
              (void)g.takeStick(15);
              return g.closeTurn(); // 14: the computer takes 1 to leave 13
          },
-         {0, 1, false, false}},
+         {"computer took 1"}},
+        {"the computer's last move", firstSticks(1), [](Game& g) { return g.ComputerZug(); },
+         {"told Gewonnen", "computer took 1"}},
         {"a turn closed with nothing taken",
          State::initial(),
          [](Game& g) { return g.closeTurn(); },
-         {penaltyRow, 0, false, false}},
-        {"a decided game closed", decided, [](Game& g) { return g.closeTurn(); }, {.pressedAfterEnd = true}},
+         {"told Geschummelt", "row of 15"}},
+        {"a decided game closed", decided, [](Game& g) { return g.closeTurn(); }, {"pressed after the end"}},
         {"a decided game handed over",
          decided,
          [](Game& g) { return g.handOver(Player::Two); },
-         {.pressedAfterEnd = true}},
-        {"the beginning", State::initial(), [](Game& g) { return g.begin(); }, {.begun = true}},
+         {"pressed after the end"}},
+        {"the beginning", State::initial(), [](Game& g) { return g.begin(); }, {"begun"}},
         {"who begins chosen",
          firstSticks(12),
          [](Game& g) { return g.setStarter(Starter::Computer); },
-         {.starterChosen = true}},
+         {"computer begins"}},
         {"who begins chosen as it was",
          State::initial(),
          [](Game& g) { return g.setStarter(Starter::User); },
-         {.starterChosen = true}},
+         {"user begins"}},
         {"the cheat word",
          State::initial(),
          [](Game& g) {
@@ -791,43 +735,57 @@ TEST_F(GameTest, EachOutcomeSaysWhatItsOperationDid) {
              (void)g.cheatKey(U'O');
              return g.cheatKey(U'T');
          },
-         {0, 2, false, false}}, // 15: taking 2 leaves 13, the winning line
-        {"a hand-over", twoPlayers, [](Game& g) { return g.handOver(Player::Two); }, {0, 0, false, true}},
+         {"computer took 2"}}, // 15: taking 2 leaves 13, the winning line
+        {"a hand-over", twoPlayers, [](Game& g) { return g.handOver(Player::Two); }, {"handed over"}},
         {"a hand-over with nothing taken",
          firstSticks(12),
          [](Game& g) {
              setMode(g, Mode::TwoPlayers);
              return g.handOver(Player::Two);
          },
-         {penaltyRow, 0, false, false}},
+         {"told Geschummelt", "row of 15"}},
         {"the players named",
          State::initial(),
          [](Game& g) { return g.confirmPlayers(); },
-         {0, 0, false, true}},
-        {"Weiter",
-         withSettings(firstSticks(3), 18),
-         [](Game& g) { return g.freshRow(); },
-         {18, 0, false, false}},
+         {"new line-up", "handed over"}},
+        {"Weiter", withSettings(firstSticks(3), 18), [](Game& g) { return g.freshRow(); }, {"row of 18"}},
         {"Weiter, the computer begins",
          withSettings(firstSticks(3), 18, Starter::Computer),
          [](Game& g) { return g.freshRow(); },
-         {18, 1, false, false}},
+         {"row of 18", "computer took 1"}},
         {"Neues Spiel",
-         withSettings(firstSticks(3), 16),
+         withSettings(firstSticks(3), 16, Starter::Computer),
          [](Game& g) { return g.newSeries(); },
-         {.laidOut = 16, .scoresCleared = true}},
+         {"row of 16", "scores cleared", "computer took 3"}},
         {"a stick count confirmed",
          State::initial(),
          [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
-         {17, 0, false, false}},
+         {"row of 17"}},
         {"a stick count that waits",
          firstSticks(12),
          [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
          {}},
+        {"another mode", firstSticks(12), [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },
+         {"new line-up"}},
+        {"the same mode", firstSticks(12), [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game& g = start(c.start);
-        EXPECT_EQ(c.operation(g).happened, c.expected);
+        EXPECT_EQ(described(c.operation(g).events), c.expected);
     }
+}
+
+// A message comes with the state to show while it is up: for a loss, the sticks that vanish before the
+// check gone and the point not counted yet.
+TEST_F(GameTest, AMessageCarriesTheStateAtItsStep) {
+    State s = rowOf({15});
+    s.firstLineWins = 2;
+    const Outcome lost = start(s).takeStick(15);
+    const auto told = lost.told();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->message, Message::Lost);
+    EXPECT_EQ(told->state.firstLineWins, 2);
+    EXPECT_EQ(lost.state.firstLineWins, 3);
+    EXPECT_FALSE(told->state.stands(15));
 }

@@ -1,5 +1,6 @@
 #include "Wording.h"
 
+#include "Game.h"
 #include "Look.h"
 
 #include <QFontMetrics>
@@ -7,16 +8,55 @@
 #include <QTest>
 #include <QToolTip>
 
-using trelvo::LastStick;
-using trelvo::Message;
-using trelvo::Mode;
-using trelvo::Narration;
-using trelvo::Player;
+#include <string_view>
 
-Q_DECLARE_METATYPE(LastStick)
+using namespace trelvo;
+
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Player)
-Q_DECLARE_METATYPE(trelvo::Happened)
+Q_DECLARE_METATYPE(trelvo::Events)
+
+namespace {
+
+QString over(const QString& who) {
+    return QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.")
+        .arg(who);
+}
+
+// The narration line after each operation, as the main window keeps what the line tells of.
+class Narrated {
+public:
+    explicit Narrated(const State& start = State::initial()) : game_(start) {}
+    Game& game() { return game_; }
+    QString after(const Outcome& outcome) {
+        keepForNarration(recent_, outcome.events);
+        return narrationText(recent_, outcome.state, {QStringLiteral("Anna"), QStringLiteral("Ben")}).whole();
+    }
+
+private:
+    Game game_;
+    Events recent_;
+};
+
+State firstSticks(int count) {
+    State s;
+    for (int k = 1; k <= count; ++k)
+        s.standing[std::size_t(k - 1)] = true;
+    s.remaining = s.turnStart = count;
+    s.rowUntouched = false;
+    return s;
+}
+
+// A row of one stick, stick `k`.
+State onlyStick(int k) {
+    State s;
+    s.standing[std::size_t(k - 1)] = true;
+    s.remaining = s.turnStart = 1;
+    s.rowUntouched = false;
+    return s;
+}
+
+} // namespace
 
 class WordingTest : public QObject {
     Q_OBJECT
@@ -29,52 +69,149 @@ private slots:
     }
 
     void narrationTellsWhatTheGameDid_data() {
-        QTest::addColumn<int>("laidOut");
-        QTest::addColumn<int>("computerTook");
-        QTest::addColumn<LastStick>("lastStick");
+        QTest::addColumn<Events>("recent");
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<Player>("onTurn");
         QTest::addColumn<QString>("text");
-        const auto over = [](const QString& who) {
-            return QStringLiteral(
-                       "Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.")
-                .arg(who);
-        };
-        const LastStick none = LastStick::NotTaken;
-        QTest::newRow("nothing") << 0 << 0 << none << Mode::Computer << Player::One << "";
-        QTest::newRow("a row") << 15 << 0 << none << Mode::Computer << Player::One
+        const State at; // a message's state, not read by the line
+        QTest::newRow("nothing") << Events{} << Mode::Computer << Player::One << "";
+        QTest::newRow("a row") << Events{RowLaidOut{15}} << Mode::Computer << Player::One
                                << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
-        QTest::newRow("one stick") << 0 << 1 << none << Mode::Computer << Player::One
+        QTest::newRow("a row, then takes") << Events{RowLaidOut{15}, StickTaken{1}, HandedOver{}}
+                                           << Mode::Computer << Player::One
+                                           << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
+        QTest::newRow("one stick") << Events{ComputerTook{1}} << Mode::Computer << Player::One
                                    << QStringLiteral("Computer nimmt 1 Streichholz.");
-        QTest::newRow("three sticks") << 0 << 3 << none << Mode::TwoPlayers << Player::Two
-                                      << QStringLiteral("Computer nimmt 3 Streichhölzer.");
+        QTest::newRow("three sticks, after a take")
+            << Events{RowLaidOut{15}, StickTaken{1}, ComputerTook{3}} << Mode::TwoPlayers << Player::Two
+            << QStringLiteral("Computer nimmt 3 Streichhölzer.");
         QTest::newRow("a row the computer opened")
-            << 18 << 1 << none << Mode::Computer << Player::One
+            << Events{RowLaidOut{18}, ComputerTook{1}} << Mode::Computer << Player::One
             << QStringLiteral("Neue Reihe mit 18 Streichhölzern. Computer nimmt 1 Streichholz.");
+        QTest::newRow("a row the computer opened, then a take")
+            << Events{RowLaidOut{18}, ComputerTook{1}, StickTaken{4}} << Mode::Computer << Player::One
+            << QStringLiteral("Neue Reihe mit 18 Streichhölzern. Computer nimmt 1 Streichholz.");
+        QTest::newRow("the computer's second move")
+            << Events{RowLaidOut{18}, ComputerTook{1}, ComputerTook{2}} << Mode::Computer << Player::One
+            << QStringLiteral("Computer nimmt 2 Streichhölzer.");
         QTest::newRow("the user took the last stick")
-            << 0 << 0 << LastStick::ByPlayer << Mode::Computer << Player::One << over("Du hast");
+            << Events{StickTaken{1}, Told{Message::Lost, at}} << Mode::Computer << Player::One << over("Du hast");
         QTest::newRow("the computer had to take it")
-            << 0 << 1 << LastStick::ByComputer << Mode::Computer << Player::One << over("Der Computer hat");
+            << Events{Told{Message::Won, at}, ComputerTook{1}} << Mode::Computer << Player::One
+            << over("Der Computer hat");
         QTest::newRow("player 1 took it")
-            << 0 << 0 << LastStick::ByPlayer << Mode::TwoPlayers << Player::One << over("Anna hat");
+            << Events{Told{Message::Lost, at}} << Mode::TwoPlayers << Player::One << over("Anna hat");
         QTest::newRow("player 2 took it")
-            << 0 << 0 << LastStick::ByPlayer << Mode::TwoPlayers << Player::Two << over("Ben hat");
+            << Events{Told{Message::Lost, at}} << Mode::TwoPlayers << Player::Two << over("Ben hat");
         QTest::newRow("the computer, between two players")
-            << 0 << 2 << LastStick::ByComputer << Mode::TwoPlayers << Player::Two << over("Der Computer hat");
+            << Events{Told{Message::Won, at}, ComputerTook{2}} << Mode::TwoPlayers << Player::Two
+            << over("Der Computer hat");
+        QTest::newRow("the end, then a press after it")
+            << Events{Told{Message::Lost, at}, PressedAfterEnd{}} << Mode::Computer << Player::One
+            << over("Du hast");
+        // After a change of mode or new names, an end of a game that names who took the last stick no
+        // longer fits: nothing of it is told, whoever took it; a turn closed on it still tells how to go on.
+        QTest::newRow("the end, then another line-up")
+            << Events{Told{Message::Lost, at}, NewLineUp{}} << Mode::TwoPlayers << Player::One << "";
+        QTest::newRow("the computer's end, then another line-up")
+            << Events{Told{Message::Won, at}, ComputerTook{1}, NewLineUp{}, HandedOver{}} << Mode::TwoPlayers
+            << Player::One << "";
+        QTest::newRow("the end, another line-up, a press")
+            << Events{Told{Message::Won, at}, NewLineUp{}, PressedAfterEnd{}} << Mode::Computer << Player::One
+            << QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
+        QTest::newRow("the end, a press, another line-up")
+            << Events{Told{Message::Lost, at}, PressedAfterEnd{}, NewLineUp{}} << Mode::Computer << Player::One
+            << QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
+        QTest::newRow("an end before the row") << Events{Told{Message::Lost, at}, RowLaidOut{16}}
+                                               << Mode::Computer << Player::One
+                                               << QStringLiteral("Neue Reihe mit 16 Streichhölzern.");
+        QTest::newRow("a new line-up without an end")
+            << Events{RowLaidOut{15}, NewLineUp{}, HandedOver{}} << Mode::TwoPlayers << Player::One
+            << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
     }
 
     void narrationTellsWhatTheGameDid() {
-        QFETCH(int, laidOut);
-        QFETCH(int, computerTook);
-        QFETCH(LastStick, lastStick);
+        QFETCH(Events, recent);
         QFETCH(Mode, mode);
         QFETCH(Player, onTurn);
         QFETCH(QString, text);
-        trelvo::State state;
-        state.narration = Narration{laidOut, computerTook, lastStick};
+        State state;
         state.mode = mode;
         state.onTurn = onTurn;
-        QCOMPARE(narrationText(state, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
+        Events kept;
+        keepForNarration(kept, recent);
+        QCOMPARE(narrationText(kept, state, {QStringLiteral("Anna"), QStringLiteral("Ben")}).whole(), text);
+    }
+
+    // The line as the game's own operations move it on.
+    void narrationFollowsTheGame() {
+        QCOMPARE(Narrated().after(Narrated().game().begin()), QString()); // nothing to tell at start
+        for (int count = 1; count <= 20; ++count) {
+            Narrated n(firstSticks(count));
+            const Outcome moved = n.game().ComputerZug();
+            const int taken = count - std::max(moved.state.remaining, 0);
+            QCOMPARE(n.after(moved), count == 1 ? over(QStringLiteral("Der Computer hat"))
+                                                : QStringLiteral("Computer nimmt %1 Streichh%2.")
+                                                      .arg(taken)
+                                                      .arg(taken == 1 ? "olz" : "ölzer"));
+        }
+        State eighteen = State::initial();
+        eighteen.stickSetting = 18;
+        Narrated h(eighteen);
+        Game& g = h.game();
+        QCOMPARE(h.after(g.freshRow()), QStringLiteral("Neue Reihe mit 18 Streichhölzern."));
+        QCOMPARE(h.after(g.takeStick(18)), QStringLiteral("Neue Reihe mit 18 Streichhölzern."));
+        QCOMPARE(h.after(g.closeTurn()), QStringLiteral("Computer nimmt 1 Streichholz.")); // 17: a coin flip
+        QCOMPARE(h.after(g.closeTurn()), QStringLiteral("Neue Reihe mit 15 Streichhölzern.")); // the penalty
+        (void)h.after(g.setStarter(Starter::Computer));
+        (void)h.after(g.confirmSettings(20, Mode::Computer));
+        QCOMPARE(h.after(g.freshRow()),
+                 QStringLiteral("Neue Reihe mit 20 Streichhölzern. Computer nimmt 3 Streichhölzer."));
+        // The computer's move as the first on a row keeps the row it was made on: Weiter, then the cheat
+        // word, and 15 leaves the winning move of 2. A second move tells only itself.
+        Narrated w;
+        (void)w.after(w.game().freshRow());
+        QString line;
+        for (char32_t letter : std::u32string_view(U"ZOT"))
+            line = w.after(w.game().cheatKey(letter));
+        QCOMPARE(line, QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
+        QCOMPARE(w.after(w.game().ComputerZug()), QStringLiteral("Computer nimmt 1 Streichholz."));
+    }
+
+    // The end of a game is told under the line-up it was taken under, until a new row; a change of mode
+    // or new names are a new line-up, and the same mode confirmed is none.
+    void theEndOfAGameIsToldUnderItsLineUp() {
+        Narrated n(onlyStick(4));
+        Game& g = n.game();
+        const QString end = over(QStringLiteral("Du hast"));
+        QCOMPARE(n.after(g.takeStick(4)), end);
+        QCOMPARE(n.after(g.closeTurn()), end); // a decided game stands still, and so does its line
+        QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::Computer)), end);
+        // The turn closed on it tells how to go on; the rest no longer fits.
+        const QString goOn = QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
+        QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::TwoPlayers)), goOn);
+        QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::Computer)), goOn);
+        QCOMPARE(n.after(g.freshRow()), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
+        QCOMPARE(n.after(g.confirmPlayers()), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
+
+        Narrated m(onlyStick(2));
+        (void)m.after(m.game().takeStick(2));
+        QCOMPARE(m.after(m.game().confirmPlayers()), QString());
+        Narrated l(onlyStick(3));
+        (void)l.after(l.game().takeStick(3));
+        QCOMPARE(l.after(l.game().confirmSettings(15, Mode::TwoPlayers)), QString());
+    }
+
+    // A name in the line stands apart, so that a short line can cut it and keep the rest whole.
+    void theNameOnTheLineStandsApart() {
+        State state;
+        state.mode = Mode::TwoPlayers;
+        state.onTurn = Player::Two;
+        const NamedText text =
+            narrationText({Told{Message::Lost, state}}, state, {QStringLiteral("Anna"), QStringLiteral("Ben")});
+        QCOMPARE(text.name, QStringLiteral("Ben"));
+        QCOMPARE(text.before, QStringLiteral("Spiel vorbei: "));
+        QCOMPARE(text.whole(), over(QStringLiteral("Ben hat")));
     }
 
     void emptyNamesShowAsTheirPlace_data() {
@@ -99,94 +236,121 @@ private slots:
         QCOMPARE(shownName(typed, player), shown);
     }
 
-    // After a change of mode or new names, an end of a game that names who took the last stick no longer
-    // fits: nothing of it is told, whoever took it; a turn closed on it still tells how to go on.
-    void narrationAfterTheEndUnderAnotherLineUp() {
-        for (LastStick last : {LastStick::ByPlayer, LastStick::ByComputer}) {
-            trelvo::State state;
-            state.remaining = 0;
-            state.lineUp = 1;
-            state.narration = Narration{0, 1, last, 0};
-            const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("Bo")};
-            QCOMPARE(narrationText(state, names), QString());
-            state.narration.pressedAfterEnd = true;
-            QCOMPARE(narrationText(state, names),
-                     QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
-        }
-    }
-
     // What is told after an operation: the singular where one stick is meant, the names as shown, and
     // nothing where nothing changed.
     void announcementsTellWhatChanged_data() {
-        QTest::addColumn<trelvo::Happened>("happened");
+        QTest::addColumn<Events>("events");
         QTest::addColumn<int>("remaining");
         QTest::addColumn<Mode>("mode");
-        QTest::addColumn<LastStick>("lastStick");
         QTest::addColumn<QString>("text");
-        using H = trelvo::Happened;
-        QTest::newRow("nothing") << H{} << 12 << Mode::Computer << LastStick::NotTaken << QString();
-        QTest::newRow("one stick left")
-            << H{0, 0, true, false} << 1 << Mode::Computer << LastStick::NotTaken << "Noch 1 Streichholz.";
+        const State at;
+        QTest::newRow("nothing") << Events{} << 12 << Mode::Computer << QString();
+        QTest::newRow("one stick left") << Events{StickTaken{3}} << 1 << Mode::Computer << "Noch 1 Streichholz.";
         QTest::newRow("the computer takes one")
-            << H{0, 1, false, false} << 16 << Mode::Computer << LastStick::NotTaken
+            << Events{ComputerTook{1}} << 16 << Mode::Computer
             << "Computer nimmt 1 Streichholz. Noch 16 Streichhölzer.";
         QTest::newRow("the computer opens")
-            << H{20, 3, false, false} << 17 << Mode::Computer << LastStick::NotTaken
+            << Events{RowLaidOut{20}, ComputerTook{3}} << 17 << Mode::Computer
             << "Neue Reihe mit 20 Streichhölzern. Der Computer fängt an und nimmt 3 Streichhölzer. Noch 17 "
                "Streichhölzer.";
         QTest::newRow("a hand-over, the name as typed")
-            << H{0, 0, false, true} << 9 << Mode::TwoPlayers << LastStick::NotTaken << "<b>Bo</b> ist dran.";
+            << Events{HandedOver{}} << 9 << Mode::TwoPlayers << "<b>Bo</b> ist dran.";
         QTest::newRow("the last stick, two players")
-            << H{0, 0, true, false} << 0 << Mode::TwoPlayers << LastStick::ByPlayer
+            << Events{StickTaken{2}, Told{Message::Lost, at}} << 0 << Mode::TwoPlayers
             << "Spiel vorbei: <b>Bo</b> hat das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. "
                "„Weiter“ "
                "legt eine neue Reihe.";
         QTest::newRow("a press after the end")
-            << H{.pressedAfterEnd = true} << 0 << Mode::Computer << LastStick::NotTaken
+            << Events{PressedAfterEnd{}} << 0 << Mode::Computer
             << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
-        QTest::newRow("the beginning") << H{.begun = true} << 15 << Mode::Computer << LastStick::NotTaken
+        QTest::newRow("the beginning") << Events{Begun{}} << 15 << Mode::Computer
                                        << "15 Streichhölzer auf dem Tisch.";
         QTest::newRow("a new series")
-            << H{.laidOut = 15, .scoresCleared = true} << 15 << Mode::TwoPlayers << LastStick::NotTaken
+            << Events{RowLaidOut{15}, ScoresCleared{}} << 15 << Mode::TwoPlayers
             << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 15 Streichhölzern. <b>Bo</b> ist dran.";
         QTest::newRow("the computer's move, two players")
-            << H{.computerTook = 2} << 7 << Mode::TwoPlayers << LastStick::NotTaken
+            << Events{ComputerTook{2}} << 7 << Mode::TwoPlayers
             << "Computer nimmt 2 Streichhölzer. Noch 7 Streichhölzer. <b>Bo</b> ist dran.";
+        // Two operations told as one, as to a listener who heard neither: everything either did that
+        // still holds once the second has ended.
+        QTest::newRow("a take, then the computer's answer")
+            << Events{StickTaken{1}, ComputerTook{1}} << 13 << Mode::Computer
+            << "Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.";
+        QTest::newRow("a row the computer opened, then the players named")
+            << Events{RowLaidOut{17}, ComputerTook{2}, NewLineUp{}, HandedOver{}} << 15 << Mode::TwoPlayers
+            << "Neue Reihe mit 17 Streichhölzern. Der Computer fängt an und nimmt 2 Streichhölzer. Noch 15 "
+               "Streichhölzer. <b>Bo</b> ist dran.";
+        QTest::newRow("two moves of the computer")
+            << Events{ComputerTook{2}, ComputerTook{1}} << 9 << Mode::Computer
+            << "Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.";
+        QTest::newRow("two rows: the later lies") << Events{RowLaidOut{15}, RowLaidOut{17}} << 17
+                                                  << Mode::Computer << "Neue Reihe mit 17 Streichhölzern.";
+        QTest::newRow("the scores cleared, then a take")
+            << Events{RowLaidOut{16}, ScoresCleared{}, StickTaken{1}} << 15 << Mode::Computer
+            << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 16 Streichhölzern. Noch 15 Streichhölzer.";
+        QTest::newRow("a press after the end, then a fresh row")
+            << Events{PressedAfterEnd{}, RowLaidOut{15}} << 15 << Mode::Computer
+            << "Neue Reihe mit 15 Streichhölzern.";
+        QTest::newRow("a press after the end, then nothing") << Events{PressedAfterEnd{}, StarterChosen{}}
+                                                             << 0 << Mode::Computer
+                                                             << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("the end, then something that moved nothing")
+            << Events{Told{Message::Lost, at}, NewLineUp{}} << 0 << Mode::Computer
+            << "Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. „Weiter“ "
+               "legt eine neue Reihe.";
+        QTest::newRow("the beginning, then nothing that moved")
+            << Events{Begun{}, ScoresCleared{}} << 15 << Mode::Computer << "15 Streichhölzer auf dem Tisch.";
+        QTest::newRow("the beginning, then a row") << Events{Begun{}, RowLaidOut{17}} << 17 << Mode::Computer
+                                                   << "Neue Reihe mit 17 Streichhölzern.";
+        QTest::newRow("the beginning, then the computer's move")
+            << Events{Begun{}, ComputerTook{2}} << 13 << Mode::Computer
+            << "Computer nimmt 2 Streichhölzer. Noch 13 Streichhölzer.";
+        QTest::newRow("the beginning, then a take")
+            << Events{Begun{}, StickTaken{1}} << 14 << Mode::Computer << "Noch 14 Streichhölzer.";
+        QTest::newRow("the beginning, then a hand-over")
+            << Events{Begun{}, NewLineUp{}, HandedOver{}} << 15 << Mode::TwoPlayers << "<b>Bo</b> ist dran.";
+        QTest::newRow("nothing, then the beginning")
+            << Events{StarterChosen{}, Begun{}} << 15 << Mode::Computer << "15 Streichhölzer auf dem Tisch.";
+        QTest::newRow("a penalty, then a take")
+            << Events{Told{Message::Cheated, at}, RowLaidOut{15}, StickTaken{1}} << 14 << Mode::Computer
+            << "Neue Reihe mit 15 Streichhölzern. Noch 14 Streichhölzer.";
     }
 
     void announcementsTellWhatChanged() {
-        QFETCH(trelvo::Happened, happened);
+        QFETCH(Events, events);
         QFETCH(int, remaining);
         QFETCH(Mode, mode);
-        QFETCH(LastStick, lastStick);
         QFETCH(QString, text);
-        trelvo::State state;
+        State state;
         state.remaining = remaining;
         state.mode = mode;
         state.onTurn = Player::Two;
         state.firstLineWins = 3;
         state.secondLineWins = 4;
-        state.narration.lastStick = lastStick;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
-        std::optional<trelvo::Told> told; // the box that ends a game
-        if (lastStick != LastStick::NotTaken)
-            told = trelvo::Told{Message::Lost, state};
-        QCOMPARE(announcementText({told, state, happened}, names, {names, names}), text);
+        QCOMPARE(announcementText(events, state, names, {names, names}), text);
     }
 
-    // A choice of who begins is told with the chosen item's caption, and with a move it comes last.
+    // A choice of who begins is told with the chosen item's caption, and with a move it comes last; a row
+    // laid out after it has made the choice, which is then no news.
     void aChoiceOfWhoBeginsIsToldWithItsCaption() {
         const Captions captions{{QStringLiteral("Computer"), QStringLiteral("Anwender")},
                                 {QStringLiteral("Anwender"), QStringLiteral("Computer")}};
-        trelvo::State state;
-        state.starter = trelvo::Starter::Computer;
-        QCOMPARE(announcementText({{}, state, {.starterChosen = true}}, {}, captions),
+        State state;
+        state.starter = Starter::Computer;
+        const Events chosen{StarterChosen{Starter::Computer}};
+        QCOMPARE(announcementText(chosen, state, {}, captions),
                  QStringLiteral("Wer fängt an: Computer. Das gilt ab der nächsten Reihe."));
-        state.starter = trelvo::Starter::User;
+        QCOMPARE(announcementText({StarterChosen{Starter::Computer}, RowLaidOut{15}, ComputerTook{2}}, state,
+                                  {}, captions),
+                 QStringLiteral("Neue Reihe mit 15 Streichhölzern. Der Computer fängt an und nimmt 2 "
+                                "Streichhölzer. Noch 15 Streichhölzer."));
+        state.starter = Starter::User;
         state.remaining = 12;
-        QCOMPARE(
-            announcementText({{}, state, {.stickTaken = true, .starterChosen = true}}, {}, captions),
-            QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
+        QCOMPARE(announcementText({StickTaken{3}, StarterChosen{Starter::User}}, state, {}, captions),
+                 QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
+        QCOMPARE(announcementText({StarterChosen{Starter::User}, StickTaken{3}}, state, {}, captions),
+                 QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its

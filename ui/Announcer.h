@@ -1,56 +1,40 @@
 #pragma once
 
-#include "Game.h"
-
+#include <QObject>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
-#include <optional>
 
-class QLabel;
+class Notification;
+class QWidget;
 
-// Tells a screen reader what the game did where no change of focus tells it. To assistive technology it is
-// an object of the role "notification" (AT-SPI: ROLE_NOTIFICATION), not drawn and without a name of its
-// own, holding one label with the text; each text is given by hiding the notification, setting the label's
-// text and showing the notification again, so that the toolkit sends its "showing" state change (AT-SPI
-// object:state-changed:showing). Orca speaks the labels inside at that (Orca 48 after the word
-// "notification"), flashes the same text on the braille display and keeps it in its list of
-// notifications; a name of the notification's own would be spoken, but Orca 43 takes only labels for the
-// braille line and the list.
-//
-// The label itself is never shown, so that the window or dialog around it never counts it among its own
-// texts, which would keep an old announcement as part of what the window says it is. Orca reads hidden
-// labels of a notification only inside a status bar: the notification stands in a status line of its own,
-// not drawn either, with nothing else in it.
-//
-// What an operation did is told at once where its window can be heard: active, with no modal dialog over
-// it. Otherwise it waits until the window is active again and is told in the next turn of the event loop,
-// after what the screen reader says of the focus, which would cut it off. Operations made meanwhile are
-// told together, as one, in the state the last ended in, and worded only then, with the names and captions
-// as they are by then. A window that closes drops what it had still to tell, unworded.
-class Announcer : public QWidget {
+// Tells its window's notification what there is to tell as soon as the window can be heard: active, with
+// no modal dialog over it. Otherwise it waits until the window is active again and tells it in the next
+// turn of the event loop, after what the screen reader says of the focus, which would cut it off. The
+// words are asked for only then, so that they hold the names and captions as they are by then. A window
+// that closes drops what it had still to tell, unworded.
+class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    // Words an operation's outcome for the screen reader; an empty text tells nothing.
-    using Wording = std::function<QString(const trelvo::Outcome&)>;
+    // The words to tell, asked for once the window can be heard; an empty text tells nothing.
+    using Words = std::function<QString()>;
 
-    // The announcer and its status line are children of `parent`, which they take no room of.
-    Announcer(QWidget* parent, Wording wording);
+    // Tells through a notification of its own on `parent`, whose window it waits for; it goes with the
+    // notification.
+    explicit Announcer(QWidget* parent);
 
-    // Tells what the operation with `outcome` did.
-    void tell(const trelvo::Outcome& outcome);
-    // The text told last.
-    QString text() const;
+    // Something to tell: `words` stand for everything that waits, earlier words included.
+    void tell(Words words);
+    Notification* notification() const { return notification_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void deliver();
+    QWidget* window() const;
 
-    Wording wording_;
-    QLabel* text_ = nullptr;
-    std::optional<trelvo::Outcome> waiting_; // what the operations since the window could last be told did
+    Notification* notification_;
+    Words waiting_;
 };

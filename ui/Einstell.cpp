@@ -1,6 +1,7 @@
 #include "Einstell.h"
 
 #include "Announcer.h"
+#include "Notification.h"
 #include "ControlNames.h"
 #include "Look.h"
 #include "Placement.h"
@@ -57,10 +58,8 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(160, 143, 73, 26);
     connect(Button1, &QPushButton::clicked, this, &TE::Button1Click);
 
-    values_ = new Announcer(this, [this](const trelvo::Outcome&) {
-        return settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text());
-    });
-    values_->setObjectName(controls::settings::values);
+    values_ = new Announcer(this);
+    values_->notification()->setObjectName(controls::settings::values);
 
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);
@@ -85,7 +84,7 @@ void TE::setFactor(qreal factor) {
 void TE::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         OK->setFocus(Qt::ActiveWindowFocusReason);
-        values_->tell({});
+        values_->tell([this] { return settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()); });
     }
     QDialog::showEvent(event);
 }

@@ -172,14 +172,13 @@ void Surface::setPlayerNames(const std::array<QString, 2>& names) {
     playerNames_ = names;
     fitPlayerButton(trelvo::Player::One);
     fitPlayerButton(trelvo::Player::Two);
-    layOutNarration();
 }
 
 void Surface::setCheatLetters(const QString& letters) {
     Schummel->setText(letters);
 }
 
-void Surface::setNarration(const QString& text) {
+void Surface::setNarration(const NamedText& text) {
     narrationText_ = text;
     layOutNarration();
 }
@@ -194,36 +193,29 @@ void Surface::layOutNarration() {
         return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <=
                narration_->contentsRect().height();
     };
-    QString shown = narrationText_;
-    if (!fits(shown)) {
-        // The longest name the text holds; its first place there is where it names the player.
-        QString name;
-        for (const QString& player : playerNames_)
-            if (player.size() > name.size() && narrationText_.contains(player))
-                name = player;
-        const qsizetype at = name.isEmpty() ? -1 : narrationText_.indexOf(name);
-        const auto withName = [&](int room) {
-            return QString(narrationText_)
-                .replace(at, name.size(), metrics.elidedText(name, Qt::ElideRight, room));
-        };
-        if (at >= 0) {
-            // The widest room for the name at which the text still fits.
-            int low = 0;
-            int high = metrics.horizontalAdvance(name);
-            while (low < high) {
-                const int mid = (low + high + 1) / 2;
-                if (fits(withName(mid)))
-                    low = mid;
-                else
-                    high = mid - 1;
-            }
-            shown = withName(low);
+    const NamedText& text = narrationText_;
+    const QString whole = text.whole();
+    const auto withNameIn = [&](int room) {
+        return text.before + metrics.elidedText(text.name, Qt::ElideRight, room) + text.after;
+    };
+    QString shown = whole;
+    if (!text.name.isEmpty() && !fits(whole)) {
+        // The widest room for the name at which the text still fits.
+        int low = 0;
+        int high = metrics.horizontalAdvance(text.name);
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (fits(withNameIn(mid)))
+                low = mid;
+            else
+                high = mid - 1;
         }
+        shown = withNameIn(low);
     }
     narration_->setText(shown);
-    const bool shortened = shown != narrationText_;
-    narration_->setToolTip(shortened ? look::toolTip(narrationText_, narration_) : QString());
-    if (const QString read = shortened ? narrationText_ : QString(); narration_->accessibleName() != read)
+    const bool shortened = shown != whole;
+    narration_->setToolTip(shortened ? look::toolTip(whole, narration_) : QString());
+    if (const QString read = shortened ? whole : QString(); narration_->accessibleName() != read)
         narration_->setAccessibleName(read); // told to a screen reader: only when it changes
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Game.h"
+#include "State.h"
 #include "SurfaceScale.h"
+#include "Wording.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,7 +47,7 @@ public:
     void setScoreLine(int lineIndex, const QString& caption, int wins); // 0: the first line, 1: the second
     void setPlayerNames(const std::array<QString, 2>& names);           // the hand-over buttons' captions
     void setCheatLetters(const QString& letters);
-    void setNarration(const QString& text);
+    void setNarration(const NamedText& text);
 
     // Shows or hides one of the surface's controls. One that vanishes while it holds the focus leaves the
     // focus with the surface, so that Enter then goes to the window and not to whatever follows in the
@@ -78,7 +79,7 @@ private:
     QString nameOnTurn_;
     std::array<QString, 2> captions_;
     std::array<QString, 2> playerNames_;
-    QString narrationText_;
+    NamedText narrationText_;
     QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
 
     std::array<Stick*, trelvo::stickCount> sticks_{};

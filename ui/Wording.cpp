@@ -2,8 +2,9 @@
 
 #include <QStringList>
 
-using trelvo::LastStick;
-using trelvo::Player;
+#include <algorithm>
+
+using namespace trelvo;
 
 QString messageText(trelvo::Message message) {
     switch (message) {
@@ -19,7 +20,7 @@ QString messageText(trelvo::Message message) {
 
 namespace {
 
-const QString& onTurnName(const trelvo::State& state, const std::array<QString, 2>& names) {
+const QString& onTurnName(const State& state, const std::array<QString, 2>& names) {
     return names[state.onTurn == Player::One ? 0 : 1];
 }
 
@@ -42,22 +43,46 @@ QStringList ownMoves(int laidOut, int computerTook, Opening opening) {
     return sentences;
 }
 
+// Where in `events` the last event of type E stands; `events.end()` where there is none.
+template <class E>
+Events::const_iterator lastOf(const Events& events) {
+    const auto found = std::ranges::find_if(events.rbegin(), events.rend(),
+                                            [](const Event& e) { return std::holds_alternative<E>(e); });
+    return found == events.rend() ? events.end() : std::prev(found.base());
+}
+
+template <class E>
+bool has(Events::const_iterator from, Events::const_iterator to) {
+    return std::any_of(from, to, [](const Event& e) { return std::holds_alternative<E>(e); });
+}
+
+// The last message in `events` that ended a game.
+Events::const_iterator lastEnd(const Events& events) {
+    const auto found = std::ranges::find_if(events.rbegin(), events.rend(), [](const Event& e) {
+        const auto* told = std::get_if<Told>(&e);
+        return told && endsTheGame(told->message);
+    });
+    return found == events.rend() ? events.end() : std::prev(found.base());
+}
+
 // That the game is over, and who took the last stick.
-QString gameOver(const trelvo::State& state, const std::array<QString, 2>& names) {
-    QString taker;
-    if (state.narration.lastStick == LastStick::ByComputer)
-        taker = QStringLiteral("Der Computer hat");
-    else if (state.mode == trelvo::Mode::Computer)
-        taker = QStringLiteral("Du hast");
-    else
-        taker = onTurnName(state, names) + QStringLiteral(" hat");
-    return QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen.").arg(taker);
+NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end) {
+    NamedText text{QStringLiteral("Spiel vorbei: "), {}, QStringLiteral(" das letzte Streichholz genommen.")};
+    if (end == Message::Won)
+        text.before += QStringLiteral("Der Computer hat");
+    else if (state.mode == Mode::Computer)
+        text.before += QStringLiteral("Du hast");
+    else {
+        text.name = onTurnName(state, names);
+        text.after.prepend(QStringLiteral(" hat"));
+    }
+    return text;
 }
 
 // What to do once a game is decided.
 const QString goOn = QStringLiteral("„Weiter“ legt eine neue Reihe.");
 
-QString score(const trelvo::State& state, const std::array<QString, 2>& scoreCaptions) {
+QString score(const State& state, const std::array<QString, 2>& scoreCaptions) {
     return QStringLiteral("Stand: %1 %2, %3 %4.")
         .arg(scoreCaptions[0], QString::number(state.firstLineWins), scoreCaptions[1],
              QString::number(state.secondLineWins));
@@ -65,40 +90,74 @@ QString score(const trelvo::State& state, const std::array<QString, 2>& scoreCap
 
 } // namespace
 
-QString narrationText(const trelvo::State& state, const std::array<QString, 2>& names) {
-    const trelvo::Narration& narration = state.narration;
-    // The end of a game names who took the last stick; under another line-up of players it fits no more.
-    if (narration.lastStick != LastStick::NotTaken && narration.lineUp != state.lineUp)
-        return narration.pressedAfterEnd ? QStringLiteral("Spiel vorbei. ") + goOn : QString();
-    if (narration.lastStick != LastStick::NotTaken)
-        return gameOver(state, names) + u' ' + goOn;
-    return ownMoves(narration.laidOut, narration.computerTook, Opening::AsAMove).join(u' ');
+void keepForNarration(Events& recent, const Events& added) {
+    recent.insert(recent.end(), added.begin(), added.end());
+    if (const auto row = lastOf<RowLaidOut>(recent); row != recent.end())
+        recent.erase(recent.begin(), row);
 }
 
-QString announcementText(const trelvo::Outcome& outcome, const std::array<QString, 2>& names,
+// The line tells the end of a game until a new row, but only under the line-up of players it was taken
+// under; else the row laid out, and the computer's last move, with the row it opened where it was the
+// first move on it. A take or a hand-over leaves it as it is.
+NamedText narrationText(const Events& recent, const State& state, const std::array<QString, 2>& names) {
+    const auto row = lastOf<RowLaidOut>(recent);
+    if (const auto end = lastEnd(recent); end != recent.end()) {
+        if (has<NewLineUp>(end, recent.end()))
+            return NamedText::plain(has<PressedAfterEnd>(end, recent.end()) ? QStringLiteral("Spiel vorbei. ") + goOn
+                                                              : QString());
+        NamedText text = gameOver(state, names, std::get<Told>(*end).message);
+        text.after += u' ' + goOn;
+        return text;
+    }
+    const int laidOut = row == recent.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
+    const auto move = lastOf<ComputerTook>(recent);
+    if (move == recent.end())
+        return NamedText::plain(ownMoves(laidOut, 0, Opening::AsAMove).join(u' '));
+    const bool opening = row != recent.end() && !has<StickTaken>(row, move) && !has<ComputerTook>(row, move);
+    return NamedText::plain(
+        ownMoves(opening ? laidOut : 0, std::get<ComputerTook>(*move).sticks, Opening::AsAMove).join(u' '));
+}
+
+// Of several operations told as one: the row laid out last, every stick the computer took, any take,
+// hand-over or clearing of the scores; the end of a game and a press after it while the game is still
+// decided; the beginning where nothing moved after it, and a choice of who begins where no row was laid
+// out after it.
+QString announcementText(const Events& events, const State& state, const std::array<QString, 2>& names,
                          const Captions& captions) {
-    const trelvo::State& state = outcome.state;
-    const trelvo::Happened& happened = outcome.happened;
+    const bool decided = state.remaining < 1;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
-    if (outcome.told && trelvo::endsTheGame(outcome.told->message))
-        return QStringList{gameOver(state, names), score(state, captions.scores), goOn}.join(u' ');
-    if (happened.pressedAfterEnd)
+    if (const auto end = lastEnd(events); end != events.end() && decided)
+        return QStringList{gameOver(state, names, std::get<Told>(*end).message).whole(),
+                           score(state, captions.scores), goOn}
+            .join(u' ');
+    if (decided && has<PressedAfterEnd>(events.begin(), events.end()))
         return QStringLiteral("Das Spiel ist vorbei. ") + goOn;
-    if (happened.begun)
+    if (const auto begun = lastOf<Begun>(events);
+        begun != events.end() && !has<RowLaidOut>(begun, events.end()) &&
+        !has<ComputerTook>(begun, events.end()) && !has<StickTaken>(begun, events.end()) &&
+        !has<HandedOver>(begun, events.end()))
         return QStringLiteral("%1 auf dem Tisch.").arg(sticks(state.remaining));
+    const auto row = lastOf<RowLaidOut>(events);
+    const int laidOut = row == events.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
+    int computerTook = 0;
+    for (const Event& e : events)
+        if (const auto* took = std::get_if<ComputerTook>(&e))
+            computerTook += took->sticks;
+    const bool stickTaken = has<StickTaken>(events.begin(), events.end());
     QStringList sentences;
-    if (happened.scoresCleared)
+    if (has<ScoresCleared>(events.begin(), events.end()))
         sentences << QStringLiteral("Neues Spiel.") << score(state, captions.scores);
-    sentences << ownMoves(happened.laidOut, happened.computerTook, Opening::AsTheOpening);
-    if (happened.stickTaken || happened.computerTook > 0)
+    sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening);
+    if (stickTaken || computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
-    const bool turnChanged = happened.laidOut > 0 || happened.handedOver || happened.computerTook > 0;
-    if (state.mode == trelvo::Mode::TwoPlayers && turnChanged)
+    const bool turnChanged = laidOut > 0 || has<HandedOver>(events.begin(), events.end()) || computerTook > 0;
+    if (state.mode == Mode::TwoPlayers && turnChanged)
         sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
-    if (happened.starterChosen)
+    if (const auto chosen = lastOf<StarterChosen>(events);
+        chosen != events.end() && !has<RowLaidOut>(chosen, events.end()))
         sentences << QStringLiteral("Wer fängt an: %1. Das gilt ab der nächsten Reihe.")
-                         .arg(captions.starters[state.starter == trelvo::Starter::User ? 0 : 1]);
+                         .arg(captions.starters[state.starter == Starter::User ? 0 : 1]);
     return sentences.join(u' ');
 }
 

@@ -43,9 +43,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
     move(windowPlace);
     placement::keepOnScreen(this);
-    redraw(game_.state());
+    play(game_.begin()); // heard once the window is active and the focus has been told
     surface_->stick(1)->setFocus();
-    announcer_->tell(game_.begin()); // heard once the window is active and the focus has been told
 }
 
 void TForm1::attachDialogs(TE* settings, TFr* names) {
@@ -65,12 +64,8 @@ void TForm1::buildTable() {
     table_->setPalette(palette);
     setCentralWidget(table_);
     surface_ = new Surface(table_);
-    surface_->setPlayerNames(players_.names);
-    announcer_ = new Announcer(surface_, [this](const trelvo::Outcome& outcome) {
-        // The items' captions as the menu shows them, without the mnemonic's mark.
-        return announcementText(outcome, players_.names,
-                                {{scoreCaption(0), scoreCaption(1)}, {AN->iconText(), CO->iconText()}});
-    });
+    surface_->setPlayerNames(presenter_.names());
+    announcer_ = new Announcer(surface_);
 
     for (int k = 1; k <= trelvo::stickCount; ++k)
         connect(surface_->stick(k), &QPushButton::clicked, this, [this, k] { stickClick(k); });
@@ -155,12 +150,21 @@ void TForm1::buildMenu() {
 // The one way from an operation to the screen: the state at its message with the box over it, then the
 // state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
-    if (outcome.told) {
-        redraw(outcome.told->state);
-        showMessage(outcome.told->message);
-    }
+    presenter_.record(outcome);
+    for (const trelvo::Event& event : outcome.events)
+        if (const auto* told = std::get_if<trelvo::Told>(&event)) {
+            redraw(told->state);
+            showMessage(told->message);
+        }
     redraw(outcome.state);
-    announcer_->tell(outcome);
+    announce();
+}
+
+// Worded once it can be heard, with the items' captions as the menu then shows them, without the
+// mnemonic's mark.
+void TForm1::announce() {
+    announcer_->tell(
+        [this] { return presenter_.takeAnnouncement(game_.state(), {AN->iconText(), CO->iconText()}); });
 }
 
 void TForm1::redraw(const trelvo::State& s) {
@@ -172,10 +176,10 @@ void TForm1::redraw(const trelvo::State& s) {
     surface_->setShown(surface_->playerButton(Player::Two), !computerMode);
 
     surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
-    surface_->setScoreLine(0, scoreCaption(0), s.firstLineWins);
-    surface_->setScoreLine(1, scoreCaption(1), s.secondLineWins);
-    surface_->setNameOnTurn(players_.names[s.onTurn == Player::One ? 0 : 1]);
-    surface_->setNarration(narrationText(s, players_.names));
+    surface_->setScoreLine(0, presenter_.scoreCaption(0), s.firstLineWins);
+    surface_->setScoreLine(1, presenter_.scoreCaption(1), s.secondLineWins);
+    surface_->setNameOnTurn(presenter_.nameOf(s.onTurn));
+    surface_->setNarration(presenter_.narration(s));
     AN->setChecked(s.starter == Starter::User);
     CO->setChecked(s.starter == Starter::Computer);
 }
@@ -199,10 +203,6 @@ void TForm1::zoomTo(qreal factor) {
         resize(window);
         placement::moveOnScreen(this);
     }
-}
-
-QString TForm1::scoreCaption(int lineIndex) const {
-    return ::scoreCaption(lineIndex, players_.names, players_.named);
 }
 
 void TForm1::showMessage(trelvo::Message message) {
@@ -287,10 +287,16 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    players_.names = {shownName(first, Player::One), shownName(second, Player::Two)};
-    players_.named = true;
-    surface_->setPlayerNames(players_.names);
+    presenter_.namePlayers(first, second);
+    surface_->setPlayerNames(presenter_.names());
     play(game_.confirmPlayers());
+}
+
+// A window that closes drops what it had still to tell, as its announcer does.
+void TForm1::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        presenter_.forgetUntold();
+    QMainWindow::hideEvent(event);
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Hilfe.h"
+#include "Presenter.h"
 #include "Settings.h"
 
 #include <QMainWindow>
@@ -49,18 +50,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildTable();
     void buildMenu();
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
+    void announce();
     void showMessage(trelvo::Message message);
     void zoomTo(qreal factor);
-    QString scoreCaption(int lineIndex) const;
 
     trelvo::Game game_;
-    PlayerNames players_;
+    Presenter presenter_;
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 

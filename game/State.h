@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace trelvo {
+
+inline constexpr int stickCount = 20; // sticks are numbered 1 to stickCount
+inline constexpr int minRow = 15;
+inline constexpr int maxRow = 20;
+inline constexpr int penaltyRow = 15;
+
+// What the game tells the player in a box of its own; the window words it.
+enum class Message {
+    Lost,    // the player on turn has taken the last stick
+    Won,     // the computer has to take the last stick: the user has won
+    Cheated, // a turn was closed with no stick or more than three taken
+};
+
+// "Verloren" and "Gewonnen" end a game: the last stick has gone. "Geschummelt" lays a fresh row instead.
+constexpr bool endsTheGame(Message message) {
+    return message != Message::Cheated;
+}
+
+enum class Mode { Computer, TwoPlayers };
+enum class Player { One, Two };
+enum class Starter { User, Computer };
+
+// Everything a window shows of a game, and all the rules keep between operations.
+struct State {
+    std::array<bool, stickCount> standing{}; // standing[k - 1] for stick k
+    std::int32_t remaining = minRow;         // sticks still to be taken; below 1 once the game is decided
+    std::int32_t turnStart = minRow;         // the remaining count when the current turn began
+    std::int32_t firstLineWins = 0;          // the computer's, or player 1's in two-player mode
+    std::int32_t secondLineWins = 0;         // the user's, or player 2's in two-player mode
+    Mode mode = Mode::Computer;
+    // The settings the rules read: the stick count that a fresh row lays out (as confirmed; clamped to
+    // 15..20 where it is used) and who begins it.
+    int stickSetting = minRow;
+    Starter starter = Starter::User;
+    Player onTurn = Player::One; // two-player mode: the player the last hand-over named
+    bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
+
+    static State initial();
+    bool stands(int stick) const;
+    int standingCount() const;
+    bool operator==(const State&) const = default;
+};
+
+} // namespace trelvo
