@@ -1,8 +1,8 @@
 // What a screen reader is told, read from the accessibility events the windows send: which event, with
 // which text, and how often, for each way a game moves on.
 
-#include "Announcer.h"
-#include "Notification.h"
+#include "access/Announcer.h"
+#include "access/Notification.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The program started from a shell with no display, or with one that cannot be reached: what each
 // command line prints and how it ends.
 
-#include "Version.h"
+#include "words/Version.h"
 
 #include <QElapsedTimer>
 #include <QLibraryInfo>

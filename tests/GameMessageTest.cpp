@@ -1,8 +1,8 @@
 // The game's messages: modal boxes of the program's own, captioned with its title, their text centred
 // over the one OK button, the box in the middle of the screen.
 
+#include "look/SurfaceScale.h"
 #include "ProgramFixture.h"
-#include "SurfaceScale.h"
 
 #include <QAccessible>
 #include <QScreen>

@@ -708,7 +708,9 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
              return g.closeTurn(); // 14: the computer takes 1 to leave 13
          },
          {"computer took 1"}},
-        {"the computer's last move", firstSticks(1), [](Game& g) { return g.ComputerZug(); },
+        {"the computer's last move",
+         firstSticks(1),
+         [](Game& g) { return g.ComputerZug(); },
          {"told Gewonnen", "computer took 1"}},
         {"a turn closed with nothing taken",
          State::initial(),
@@ -765,7 +767,9 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
          firstSticks(12),
          [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
          {}},
-        {"another mode", firstSticks(12), [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },
+        {"another mode",
+         firstSticks(12),
+         [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },
          {"new line-up"}},
         {"the same mode", firstSticks(12), [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, {}},
     };

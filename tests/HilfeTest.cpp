@@ -4,7 +4,7 @@
 // every line reachable, the dialog on the screen.
 
 #include "ProgramFixture.h"
-#include "Version.h"
+#include "words/Version.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -2,8 +2,8 @@
 // and never again on a message box that its press opened, nor on the window once that box has closed. A
 // double-click on a button that closes a turn presses it once, too.
 
-#include "AppSetup.h"
 #include "ProgramFixture.h"
+#include "start/AppSetup.h"
 
 #include <QLineEdit>
 #include <qpa/qwindowsysteminterface.h>

@@ -1,7 +1,7 @@
 // The pictures the program draws are built into it, every one resources/render.sh made, each at its size;
 // a picture it lacks is said, not drawn blank.
 
-#include "Pictures.h"
+#include "look/Pictures.h"
 
 #include <QDir>
 #include <QPixmap>

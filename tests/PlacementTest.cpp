@@ -1,6 +1,6 @@
 // Where the windows stand on the screen.
 
-#include "Placement.h"
+#include "look/Placement.h"
 
 #include "ProgramFixture.h"
 

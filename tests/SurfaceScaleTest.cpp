@@ -1,7 +1,7 @@
 // The arithmetic of drawing the surface larger: which factor fits a room, and how a designed geometry
 // and font come out at a factor.
 
-#include "SurfaceScale.h"
+#include "look/SurfaceScale.h"
 
 #include <QTest>
 #include <QWidget>

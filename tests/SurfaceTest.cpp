@@ -3,7 +3,7 @@
 
 #include "Pixels.h"
 #include "ProgramFixture.h"
-#include "ScoreBox.h"
+#include "table/ScoreBox.h"
 
 #include <QScreen>
 #include <QSet>

@@ -1,7 +1,7 @@
 // What a screen reader reads of a line edit through the program's own accessibility interface: the
 // whole text as one run, and the caret, selection, editing and places of the field as they are.
 
-#include "TextFieldAccessible.h"
+#include "access/TextFieldAccessible.h"
 
 #include <QAccessible>
 #include <QLineEdit>

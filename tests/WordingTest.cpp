@@ -1,7 +1,7 @@
-#include "Wording.h"
+#include "words/Wording.h"
 
 #include "Game.h"
-#include "Look.h"
+#include "look/Look.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -77,9 +77,9 @@ private slots:
         QTest::newRow("nothing") << Events{} << Mode::Computer << Player::One << "";
         QTest::newRow("a row") << Events{RowLaidOut{15}} << Mode::Computer << Player::One
                                << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
-        QTest::newRow("a row, then takes") << Events{RowLaidOut{15}, StickTaken{1}, HandedOver{}}
-                                           << Mode::Computer << Player::One
-                                           << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
+        QTest::newRow("a row, then takes")
+            << Events{RowLaidOut{15}, StickTaken{1}, HandedOver{}} << Mode::Computer << Player::One
+            << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
         QTest::newRow("one stick") << Events{ComputerTook{1}} << Mode::Computer << Player::One
                                    << QStringLiteral("Computer nimmt 1 Streichholz.");
         QTest::newRow("three sticks, after a take")
@@ -94,8 +94,8 @@ private slots:
         QTest::newRow("the computer's second move")
             << Events{RowLaidOut{18}, ComputerTook{1}, ComputerTook{2}} << Mode::Computer << Player::One
             << QStringLiteral("Computer nimmt 2 Streichhölzer.");
-        QTest::newRow("the user took the last stick")
-            << Events{StickTaken{1}, Told{Message::Lost, at}} << Mode::Computer << Player::One << over("Du hast");
+        QTest::newRow("the user took the last stick") << Events{StickTaken{1}, Told{Message::Lost, at}}
+                                                      << Mode::Computer << Player::One << over("Du hast");
         QTest::newRow("the computer had to take it")
             << Events{Told{Message::Won, at}, ComputerTook{1}} << Mode::Computer << Player::One
             << over("Der Computer hat");
@@ -106,9 +106,8 @@ private slots:
         QTest::newRow("the computer, between two players")
             << Events{Told{Message::Won, at}, ComputerTook{2}} << Mode::TwoPlayers << Player::Two
             << over("Der Computer hat");
-        QTest::newRow("the end, then a press after it")
-            << Events{Told{Message::Lost, at}, PressedAfterEnd{}} << Mode::Computer << Player::One
-            << over("Du hast");
+        QTest::newRow("the end, then a press after it") << Events{Told{Message::Lost, at}, PressedAfterEnd{}}
+                                                        << Mode::Computer << Player::One << over("Du hast");
         // After a change of mode or new names, an end of a game that names who took the last stick no
         // longer fits: nothing of it is told, whoever took it; a turn closed on it still tells how to go on.
         QTest::newRow("the end, then another line-up")
@@ -120,11 +119,11 @@ private slots:
             << Events{Told{Message::Won, at}, NewLineUp{}, PressedAfterEnd{}} << Mode::Computer << Player::One
             << QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
         QTest::newRow("the end, a press, another line-up")
-            << Events{Told{Message::Lost, at}, PressedAfterEnd{}, NewLineUp{}} << Mode::Computer << Player::One
-            << QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
-        QTest::newRow("an end before the row") << Events{Told{Message::Lost, at}, RowLaidOut{16}}
-                                               << Mode::Computer << Player::One
-                                               << QStringLiteral("Neue Reihe mit 16 Streichhölzern.");
+            << Events{Told{Message::Lost, at}, PressedAfterEnd{}, NewLineUp{}} << Mode::Computer
+            << Player::One << QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe.");
+        QTest::newRow("an end before the row")
+            << Events{Told{Message::Lost, at}, RowLaidOut{16}} << Mode::Computer << Player::One
+            << QStringLiteral("Neue Reihe mit 16 Streichhölzern.");
         QTest::newRow("a new line-up without an end")
             << Events{RowLaidOut{15}, NewLineUp{}, HandedOver{}} << Mode::TwoPlayers << Player::One
             << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
@@ -207,8 +206,8 @@ private slots:
         State state;
         state.mode = Mode::TwoPlayers;
         state.onTurn = Player::Two;
-        const NamedText text =
-            narrationText({Told{Message::Lost, state}}, state, {QStringLiteral("Anna"), QStringLiteral("Ben")});
+        const NamedText text = narrationText({Told{Message::Lost, state}}, state,
+                                             {QStringLiteral("Anna"), QStringLiteral("Ben")});
         QCOMPARE(text.name, QStringLiteral("Ben"));
         QCOMPARE(text.before, QStringLiteral("Spiel vorbei: "));
         QCOMPARE(text.whole(), over(QStringLiteral("Ben hat")));
@@ -245,10 +244,10 @@ private slots:
         QTest::addColumn<QString>("text");
         const State at;
         QTest::newRow("nothing") << Events{} << 12 << Mode::Computer << QString();
-        QTest::newRow("one stick left") << Events{StickTaken{3}} << 1 << Mode::Computer << "Noch 1 Streichholz.";
-        QTest::newRow("the computer takes one")
-            << Events{ComputerTook{1}} << 16 << Mode::Computer
-            << "Computer nimmt 1 Streichholz. Noch 16 Streichhölzer.";
+        QTest::newRow("one stick left")
+            << Events{StickTaken{3}} << 1 << Mode::Computer << "Noch 1 Streichholz.";
+        QTest::newRow("the computer takes one") << Events{ComputerTook{1}} << 16 << Mode::Computer
+                                                << "Computer nimmt 1 Streichholz. Noch 16 Streichhölzer.";
         QTest::newRow("the computer opens")
             << Events{RowLaidOut{20}, ComputerTook{3}} << 17 << Mode::Computer
             << "Neue Reihe mit 20 Streichhölzern. Der Computer fängt an und nimmt 3 Streichhölzer. Noch 17 "
@@ -260,11 +259,10 @@ private slots:
             << "Spiel vorbei: <b>Bo</b> hat das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. "
                "„Weiter“ "
                "legt eine neue Reihe.";
-        QTest::newRow("a press after the end")
-            << Events{PressedAfterEnd{}} << 0 << Mode::Computer
-            << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
-        QTest::newRow("the beginning") << Events{Begun{}} << 15 << Mode::Computer
-                                       << "15 Streichhölzer auf dem Tisch.";
+        QTest::newRow("a press after the end") << Events{PressedAfterEnd{}} << 0 << Mode::Computer
+                                               << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("the beginning")
+            << Events{Begun{}} << 15 << Mode::Computer << "15 Streichhölzer auf dem Tisch.";
         QTest::newRow("a new series")
             << Events{RowLaidOut{15}, ScoresCleared{}} << 15 << Mode::TwoPlayers
             << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 15 Streichhölzern. <b>Bo</b> ist dran.";
@@ -287,21 +285,22 @@ private slots:
                                                   << Mode::Computer << "Neue Reihe mit 17 Streichhölzern.";
         QTest::newRow("the scores cleared, then a take")
             << Events{RowLaidOut{16}, ScoresCleared{}, StickTaken{1}} << 15 << Mode::Computer
-            << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 16 Streichhölzern. Noch 15 Streichhölzer.";
+            << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 16 Streichhölzern. Noch 15 "
+               "Streichhölzer.";
         QTest::newRow("a press after the end, then a fresh row")
             << Events{PressedAfterEnd{}, RowLaidOut{15}} << 15 << Mode::Computer
             << "Neue Reihe mit 15 Streichhölzern.";
-        QTest::newRow("a press after the end, then nothing") << Events{PressedAfterEnd{}, StarterChosen{}}
-                                                             << 0 << Mode::Computer
-                                                             << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("a press after the end, then nothing")
+            << Events{PressedAfterEnd{}, StarterChosen{}} << 0 << Mode::Computer
+            << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
         QTest::newRow("the end, then something that moved nothing")
             << Events{Told{Message::Lost, at}, NewLineUp{}} << 0 << Mode::Computer
             << "Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. „Weiter“ "
                "legt eine neue Reihe.";
         QTest::newRow("the beginning, then nothing that moved")
             << Events{Begun{}, ScoresCleared{}} << 15 << Mode::Computer << "15 Streichhölzer auf dem Tisch.";
-        QTest::newRow("the beginning, then a row") << Events{Begun{}, RowLaidOut{17}} << 17 << Mode::Computer
-                                                   << "Neue Reihe mit 17 Streichhölzern.";
+        QTest::newRow("the beginning, then a row")
+            << Events{Begun{}, RowLaidOut{17}} << 17 << Mode::Computer << "Neue Reihe mit 17 Streichhölzern.";
         QTest::newRow("the beginning, then the computer's move")
             << Events{Begun{}, ComputerTook{2}} << 13 << Mode::Computer
             << "Computer nimmt 2 Streichhölzer. Noch 13 Streichhölzer.";
@@ -347,10 +346,12 @@ private slots:
                                 "Streichhölzer. Noch 15 Streichhölzer."));
         state.starter = Starter::User;
         state.remaining = 12;
-        QCOMPARE(announcementText({StickTaken{3}, StarterChosen{Starter::User}}, state, {}, captions),
-                 QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
-        QCOMPARE(announcementText({StarterChosen{Starter::User}, StickTaken{3}}, state, {}, captions),
-                 QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
+        QCOMPARE(
+            announcementText({StickTaken{3}, StarterChosen{Starter::User}}, state, {}, captions),
+            QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
+        QCOMPARE(
+            announcementText({StarterChosen{Starter::User}, StickTaken{3}}, state, {}, captions),
+            QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its

@@ -6,7 +6,7 @@
 // TRELVO_MONKEY_SEED sets the seed (it is printed on failure), TRELVO_MONKEY_EVENTS the number of events.
 
 #include "ProgramFixture.h"
-#include "Wording.h"
+#include "words/Wording.h"
 
 #include <random>
 

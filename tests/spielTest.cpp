@@ -1,7 +1,7 @@
 #include "Pixels.h"
 #include "ProgramFixture.h"
-#include "ScoreBox.h"
-#include "Version.h"
+#include "table/ScoreBox.h"
+#include "words/Version.h"
 
 #include <QGroupBox>
 #include <QMenu>

@@ -1,0 +1,54 @@
+#include "access/Announcer.h"
+
+#include "access/Notification.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Active, and no modal dialog over it: a modal dialog can be heard itself.
+bool canHearNow(const QWidget* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window->isActiveWindow() && (modal == nullptr || modal == window);
+}
+
+} // namespace
+
+// Owned by its notification, so that neither outlives the other.
+Announcer::Announcer(QWidget* parent) : notification_(new Notification(parent)) {
+    setParent(notification_);
+    window()->installEventFilter(this);
+}
+
+QWidget* Announcer::window() const {
+    return notification_->window();
+}
+
+void Announcer::tell(Words words) {
+    waiting_ = std::move(words);
+    deliver();
+}
+
+void Announcer::deliver() {
+    if (!waiting_ || !canHearNow(window()))
+        return;
+    if (const QString text = std::exchange(waiting_, {})(); !text.isEmpty())
+        notification_->say(text);
+}
+
+// The window is active again: the focus comes back to it in the same turn of the event loop, and what
+// waited is told in the next. A window that closes, perhaps as it is destroyed, takes what it had still to
+// tell with it and withdraws the notification, which would otherwise come back with it.
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate && waiting_)
+        QTimer::singleShot(0, this, &Announcer::deliver);
+    if (watched == window() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        notification_->withdraw();
+        waiting_ = {};
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,99 @@
+#include "look/SurfaceScale.h"
+
+#include "look/Placement.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+void SurfaceScale::record(QWidget* surface) {
+    surface_ = surface;
+    designedSize_ = surface->size();
+    designedFont_ = surface->font();
+    controls_.clear();
+    for (QWidget* control : surface->findChildren<QWidget*>())
+        controls_.push_back(
+            {control, control->geometry(), control->font(), control->testAttribute(Qt::WA_SetFont)});
+    factor_ = 1;
+    setDrawnFactor(surface, factor_);
+}
+
+qreal SurfaceScale::fitting(QSize room) const {
+    if (designedSize_.isEmpty())
+        return 1;
+    return std::max<qreal>(1, std::min(qreal(room.width()) / designedSize_.width(),
+                                       qreal(room.height()) / designedSize_.height()));
+}
+
+int scaledLength(int length, qreal factor) {
+    return int(std::lround(length * factor));
+}
+
+int SurfaceScale::scaled(int length) const {
+    return scaledLength(length, factor_);
+}
+
+// Each edge is scaled, not the size, so that neighbours that touch at the designed size touch at any.
+QRect SurfaceScale::scaled(const QRect& geometry) const {
+    const QPoint topLeft = scaled(geometry.topLeft());
+    const QPoint end = scaled(geometry.topLeft() + QPoint(geometry.width(), geometry.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QFont scaledFont(const QFont& font, qreal factor) {
+    QFont out = font;
+    if (font.pixelSize() > 0)
+        out.setPixelSize(std::max(1, scaledLength(font.pixelSize(), factor)));
+    else
+        out.setPointSizeF(font.pointSizeF() * factor);
+    return out;
+}
+
+QFont SurfaceScale::scaled(const QFont& font) const {
+    return scaledFont(font, factor_);
+}
+
+namespace {
+
+constexpr const char* drawnFactorProperty = "trelvoDrawnFactor";
+
+} // namespace
+
+qreal drawnFactor(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (const QVariant factor = widget->property(drawnFactorProperty); factor.isValid())
+            return factor.toReal();
+    return 1;
+}
+
+void setDrawnFactor(QWidget* widget, qreal factor) {
+    widget->setProperty(drawnFactorProperty, factor);
+}
+
+bool SurfaceScale::apply(qreal factor) {
+    if (!surface_ || std::abs(factor - factor_) < 1e-9)
+        return false;
+    factor_ = factor;
+    setDrawnFactor(surface_, factor);
+    // The fonts first: a control sized to its text is sized in the font it is drawn in.
+    if (const QFont font = scaled(designedFont_); surface_->font() != font)
+        surface_->setFont(font);
+    for (const Designed& d : controls_)
+        if (d.control && d.ownFont)
+            if (const QFont font = scaled(d.font); d.control->font() != font)
+                d.control->setFont(font);
+    surface_->resize(scaled(QRect(QPoint(), designedSize_)).size());
+    for (const Designed& d : controls_)
+        if (d.control)
+            d.control->setGeometry(scaled(d.geometry));
+    return true;
+}
+
+void SurfaceScale::applyToWindow(qreal wanted) {
+    if (!surface_)
+        return;
+    apply(std::min(wanted, fitting(placement::roomOnScreen(surface_))));
+    surface_->setFixedSize(scaled(QRect(QPoint(), designedSize_)).size());
+}

@@ -1,0 +1,30 @@
+#include "table/Presenter.h"
+
+#include <utility>
+
+void Presenter::record(const trelvo::Outcome& outcome) {
+    keepForNarration(recent_, outcome.events);
+    untold_.insert(untold_.end(), outcome.events.begin(), outcome.events.end());
+}
+
+void Presenter::namePlayers(const QString& first, const QString& second) {
+    names_ = {shownName(first, trelvo::Player::One), shownName(second, trelvo::Player::Two)};
+    named_ = true;
+}
+
+const QString& Presenter::nameOf(trelvo::Player player) const {
+    return names_[player == trelvo::Player::One ? 0 : 1];
+}
+
+QString Presenter::scoreCaption(int lineIndex) const {
+    return ::scoreCaption(lineIndex, names_, named_);
+}
+
+NamedText Presenter::narration(const trelvo::State& state) const {
+    return narrationText(recent_, state, names_);
+}
+
+QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
+    return announcementText(std::exchange(untold_, {}), state, names_,
+                            {{scoreCaption(0), scoreCaption(1)}, starters});
+}

@@ -1,0 +1,343 @@
+#include "table/Surface.h"
+
+#include "look/Look.h"
+#include "table/PlayButton.h"
+#include "table/ScoreBox.h"
+#include "table/Stick.h"
+#include "words/ControlNames.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// ---- the designed layout, at factor 1 ------------------------------------------------------------
+
+constexpr int stickTop = 56;
+constexpr QSize stickSize{9, 81};
+constexpr QSize surfaceSize{427, 254}; // without the narration, which may reach below it
+constexpr int narrationTop = 240;
+constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
+constexpr int topLineHeight = 29;
+constexpr QPoint namePlace{88, 8};  // the name on turn
+constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
+
+// The places of a line of the score box: its caption and its count.
+struct ScoreLine {
+    QPoint captionPlace;
+    QPoint valuePlace; // moved right where the caption is longer
+};
+// The first line, the computer's or player 1's, and the second, the user's or player 2's.
+constexpr std::array<ScoreLine, 2> scoreLines{{{{8, 16}, {56, 16}}, {{8, 48}, {60, 48}}}};
+
+// Sticks 1 and 2 are the two rightmost, stick 2 outermost; 3 to 20 run leftwards in 16-pixel steps.
+int stickLeft(int stick) {
+    if (stick == 1)
+        return 312;
+    if (stick == 2)
+        return 328;
+    return 296 - (stick - 3) * 16;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                  const std::optional<QFont>& font = std::nullopt) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    if (font)
+        label->setFont(*font);
+    label->setTextFormat(Qt::PlainText); // names are shown as typed, never as markup
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* button = new PlayButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// Shows as much of `name` as `room` holds in `control`'s font, cut short with "…" where it does not fit,
+// and then gives it whole, with `suffix`, as the tooltip. A screen reader gets it whole in any case.
+// Returns the text to show, `suffix` after it.
+QString fitName(QWidget* control, const QString& name, int room, const QString& suffix = {}) {
+    const QString shown = control->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    control->setToolTip(shown == name ? QString() : look::toolTip(name + suffix, control));
+    if (control->accessibleName() != name + suffix)
+        control->setAccessibleName(name + suffix);
+    return shown + suffix;
+}
+
+// A control that the Tab key can move the focus to.
+bool takesTabFocus(const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+} // namespace
+
+Surface::Surface(QWidget* table) : QWidget(table) {
+    setObjectName(controls::window::surface);
+    build();
+    setDesignedTabOrder();
+    scale_.record(this);
+    table->setMinimumSize(size());
+    table->installEventFilter(this);
+}
+
+// The children go first, while the factor they are drawn at is still there.
+Surface::~Surface() {
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void Surface::build() {
+    // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
+    // layout gives both of them.
+    const QFont topLine = look::fontWithLineHeight(topLineHeight);
+    INFO = makeLabel(this, controls::window::INFO, QString(), namePlace, topLine);
+    look::setTextColor(INFO, look::labelRed);
+    // Two blanks in "ist  dran!", as designed.
+    Label4 = makeLabel(this, controls::window::Label4, QStringLiteral("ist  dran!"), dranPlace, topLine);
+    look::setTextColor(Label4, look::labelRed);
+    Schummel = makeLabel(this, controls::window::Schummel, QString(), {339, 16});
+    Schummel->resize(53, 13);
+    Schummel->hide();
+
+    for (int k = 1; k <= trelvo::stickCount; ++k) {
+        auto* stick = new Stick(k, this);
+        stick->setGeometry(QRect({stickLeft(k), stickTop}, stickSize));
+        sticks_[static_cast<std::size_t>(k - 1)] = stick;
+    }
+
+    Button16 = makeButton(this, controls::window::Button16, QStringLiteral("Computer"), {136, 184, 75, 25});
+    Button17 = makeButton(this, controls::window::Button17, QStringLiteral("Weiter"), {216, 184, 73, 25});
+    SP1 = makeButton(this, controls::window::SP1, QString(), {136, 176, 75, 25});
+    SP2 = makeButton(this, controls::window::SP2, QString(), {136, 200, 75, 25});
+
+    GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), scale_, this);
+    GroupBox1->setObjectName(controls::window::GroupBox1);
+    GroupBox1->setGeometry(8, 152, 113, 81);
+    look::setTextColor(GroupBox1, look::labelRed);
+    const std::array<QLatin1String, 2> captionNames{controls::window::KON1, controls::window::KON2};
+    const std::array<QLatin1String, 2> winsNames{controls::window::GC, controls::window::GA};
+    for (std::size_t line = 0; line < scoreLines.size(); ++line) {
+        captionLabels_[line] =
+            makeLabel(GroupBox1, captionNames[line], QString(), scoreLines[line].captionPlace);
+        winsLabels_[line] =
+            makeLabel(GroupBox1, winsNames[line], QStringLiteral("0"), scoreLines[line].valuePlace);
+    }
+
+    // One line under everything else that tells what the game did, so nobody has to count the sticks.
+    narration_ = makeLabel(this, controls::window::narration, QString(), {8, narrationTop});
+    look::setTextColor(narration_, Qt::white);
+    narration_->setAccessibleDescription(QStringLiteral("Spielverlauf"));
+    // Two lines: the end of a game takes more words than one line holds.
+    narration_->setWordWrap(true);
+    narration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    narration_->resize(surfaceSize.width() - 16, 2 * narration_->fontMetrics().height());
+    resize(surfaceSize.width(), std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
+}
+
+// As designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
+void Surface::setDesignedTabOrder() {
+    QList<QWidget*> order;
+    for (int k = 1; k <= 15; ++k)
+        order << stick(k);
+    order << Button16 << Button17 << GroupBox1;
+    for (int k = 16; k <= trelvo::stickCount; ++k)
+        order << stick(k);
+    order << SP2 << SP1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- texts --------------------------------------------------------------------------------------
+
+void Surface::setNameOnTurn(const QString& name) {
+    nameOnTurn_ = name;
+    layOutTopLine();
+}
+
+void Surface::setScoreLine(int lineIndex, const QString& caption, int wins) {
+    captions_[std::size_t(lineIndex)] = caption;
+    winsLabels_[std::size_t(lineIndex)]->setText(QString::number(wins));
+    layOutScoreLine(lineIndex);
+}
+
+void Surface::setPlayerNames(const std::array<QString, 2>& names) {
+    playerNames_ = names;
+    fitPlayerButton(trelvo::Player::One);
+    fitPlayerButton(trelvo::Player::Two);
+}
+
+void Surface::setCheatLetters(const QString& letters) {
+    Schummel->setText(letters);
+}
+
+void Surface::setNarration(const NamedText& text) {
+    narrationText_ = text;
+    layOutNarration();
+}
+
+// The narration in its two lines. Where a long name makes it longer, the name is cut short with "…", so
+// that the sentence and the hint after it stay whole; the whole text is then the tooltip, and what a
+// screen reader reads.
+void Surface::layOutNarration() {
+    const QFontMetrics metrics = narration_->fontMetrics();
+    const int width = narration_->contentsRect().width();
+    const auto fits = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <=
+               narration_->contentsRect().height();
+    };
+    const NamedText& text = narrationText_;
+    const QString whole = text.whole();
+    const auto withNameIn = [&](int room) {
+        return text.before + metrics.elidedText(text.name, Qt::ElideRight, room) + text.after;
+    };
+    QString shown = whole;
+    if (!text.name.isEmpty() && !fits(whole)) {
+        // The widest room for the name at which the text still fits.
+        int low = 0;
+        int high = metrics.horizontalAdvance(text.name);
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (fits(withNameIn(mid)))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        shown = withNameIn(low);
+    }
+    narration_->setText(shown);
+    const bool shortened = shown != whole;
+    narration_->setToolTip(shortened ? look::toolTip(whole, narration_) : QString());
+    if (const QString read = shortened ? whole : QString(); narration_->accessibleName() != read)
+        narration_->setAccessibleName(read); // told to a screen reader: only when it changes
+}
+
+void Surface::layOutTexts() {
+    layOutNarration();
+    layOutScoreLine(0);
+    layOutScoreLine(1);
+    layOutTopLine();
+    fitPlayerButton(trelvo::Player::One);
+    fitPlayerButton(trelvo::Player::Two);
+}
+
+// The name on turn, elided so that "ist  dran!" always follows it inside the surface.
+void Surface::layOutTopLine() {
+    const int gap = scale_.scaled(labelGap);
+    INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8)));
+    INFO->adjustSize();
+    INFO->resize(INFO->width(), scale_.scaled(topLineHeight));
+    // Drawn larger, both texts stand on one baseline: centred in lines of one height. At the designed size
+    // each keeps its designed height, as laid out.
+    if (scale_.factor() > 1)
+        Label4->resize(Label4->width(), INFO->height());
+    Label4->move(std::max(scale_.scaled(dranPlace.x()), INFO->x() + INFO->width() + gap), Label4->y());
+}
+
+// A score line inside the score box: its caption cut short before the colon to leave room for the count,
+// which follows it.
+void Surface::layOutScoreLine(int lineIndex) {
+    QLabel* caption = captionLabels_[std::size_t(lineIndex)];
+    QLabel* value = winsLabels_[std::size_t(lineIndex)];
+    value->adjustSize();
+    const QString colon = QStringLiteral(":");
+    const int gap = scale_.scaled(2);
+    const int room = GroupBox1->width() - caption->x() - gap - value->width() - scale_.scaled(4) -
+                     caption->fontMetrics().horizontalAdvance(colon);
+    caption->setText(fitName(caption, captions_[std::size_t(lineIndex)], room, colon));
+    caption->adjustSize();
+    value->move(std::max(scale_.scaled(scoreLines[std::size_t(lineIndex)].valuePlace.x()),
+                         caption->x() + caption->width() + gap),
+                value->y());
+}
+
+void Surface::fitPlayerButton(trelvo::Player player) {
+    QPushButton* button = playerButton(player);
+    const QString& name = playerNames_[player == trelvo::Player::One ? 0 : 1];
+    // An ampersand is shown, not taken for a mnemonic.
+    button->setText(
+        fitName(button, name, button->width() - scale_.scaled(8)).replace(u'&', QStringLiteral("&&")));
+}
+
+// ---- size ---------------------------------------------------------------------------------------
+
+QSize Surface::tableSizeAt(qreal factor) const {
+    const QSize designed = scale_.designedSize();
+    return {scaledLength(designed.width(), factor), scaledLength(designed.height(), factor)};
+}
+
+// As large as the table holds, in its middle. Laid out anew only when the factor changes.
+void Surface::fitToTable() {
+    const QWidget* table = parentWidget();
+    if (scale_.apply(scale_.fitting(table->size()))) {
+        // A font of whole pixels is a little larger or smaller than the factor: the texts take the room
+        // they need, the narration its two lines.
+        Label4->adjustSize();
+        narration_->resize(narration_->width(),
+                           std::max(narration_->height(), 2 * narration_->fontMetrics().height()));
+        layOutTexts();
+        update();
+    }
+    move(std::max(0, (table->width() - width()) / 2), std::max(0, (table->height() - height()) / 2));
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitToTable();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- focus --------------------------------------------------------------------------------------
+
+void Surface::setShown(QWidget* control, bool shown) {
+    // The window's focused control, while a box is up over it too: the window gives the focus back to it.
+    if (!shown && window()->focusWidget() == control) {
+        focusPlace_ = control;
+        setFocus(Qt::OtherFocusReason);
+    }
+    control->setVisible(shown);
+}
+
+// With the focus on the surface, Tab and Shift+Tab go on from the place of the control that vanished.
+bool Surface::focusNextPrevChild(bool next) {
+    if (window()->focusWidget() != this || !focusPlace_)
+        return QWidget::focusNextPrevChild(next);
+    QWidget* w = focusPlace_;
+    do
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (w != focusPlace_ && !(w->window() == window() && takesTabFocus(w)));
+    if (!takesTabFocus(w))
+        return QWidget::focusNextPrevChild(next);
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    if (!hasFocus())
+        return;
+    const int width = std::max(2, scale_.scaled(2));
+    QPainter p(this);
+    QPen pen(Qt::white, width, Qt::DashLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0 + 1;
+    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "look/SurfaceScale.h"
+#include "State.h"
+#include "words/Wording.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class ScoreBox;
+class Stick;
+
+// The playing surface on the blue table: the row of sticks, the top line with the name on turn, the
+// score box, the buttons that close a turn and the narration line, each control at its designed place.
+// It is drawn as large as one factor lets it fill the table, in the table's middle, and owns that factor:
+// every control, font, text fitted to its room and focus mark follows it. It shows what the window gives
+// it and decides nothing of the game.
+//
+// Where the focus rests on the surface itself (its control vanished, a turn closed with Enter, a box
+// dismissed), a white dashed frame along its edge shows it: a contrast above 8:1 against the blue around
+// it. The surface has no accessible name: a screen reader says nothing of the focus coming to it, so that
+// taking a stick is one utterance, the count the game announces, and not the place and then the count.
+class Surface : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the surface at its designed size on `table`, which is made no smaller than that, and fits
+    // it to the table whenever the table is resized.
+    explicit Surface(QWidget* table);
+    ~Surface() override;
+
+    Stick* stick(int number) const { return sticks_[static_cast<std::size_t>(number - 1)]; }
+    QPushButton* computerButton() const { return Button16; }
+    QPushButton* weiterButton() const { return Button17; }
+    QPushButton* playerButton(trelvo::Player player) const {
+        return player == trelvo::Player::One ? SP1 : SP2;
+    }
+
+    // The texts shown; each is fitted to its room at the factor, cut short with "…" where it is longer,
+    // and given whole as its tooltip and to a screen reader.
+    void setNameOnTurn(const QString& name);
+    void setScoreLine(int lineIndex, const QString& caption, int wins); // 0: the first line, 1: the second
+    void setPlayerNames(const std::array<QString, 2>& names);           // the hand-over buttons' captions
+    void setCheatLetters(const QString& letters);
+    void setNarration(const NamedText& text);
+
+    // Shows or hides one of the surface's controls. One that vanishes while it holds the focus leaves the
+    // focus with the surface, so that Enter then goes to the window and not to whatever follows in the
+    // tab order; Tab and Shift+Tab then go on from its place.
+    void setShown(QWidget* control, bool shown);
+
+    qreal factor() const { return scale_.factor(); }
+    // The size of the table that shows the surface at `factor`, to the pixel.
+    QSize tableSizeAt(qreal factor) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void build();
+    void setDesignedTabOrder();
+    void fitToTable();
+    void layOutTexts();
+    void layOutTopLine();
+    void layOutNarration();
+    void layOutScoreLine(int lineIndex);
+    void fitPlayerButton(trelvo::Player player);
+
+    SurfaceScale scale_; // the factor, and the designed layout it is applied to
+    QString nameOnTurn_;
+    std::array<QString, 2> captions_;
+    std::array<QString, 2> playerNames_;
+    NamedText narrationText_;
+    QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
+
+    std::array<Stick*, trelvo::stickCount> sticks_{};
+    QLabel* INFO = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Schummel = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* SP1 = nullptr;
+    QPushButton* SP2 = nullptr;
+    ScoreBox* GroupBox1 = nullptr;
+    std::array<QLabel*, 2> captionLabels_{}; // KON1, KON2
+    std::array<QLabel*, 2> winsLabels_{};    // GC, GA
+    QLabel* narration_ = nullptr;
+};

@@ -1,0 +1,320 @@
+#include "table/spiel.h"
+
+#include "access/Announcer.h"
+#include "dialogs/Einstell.h"
+#include "dialogs/GameMessage.h"
+#include "dialogs/Hilfe.h"
+#include "dialogs/Nameu.h"
+#include "look/Look.h"
+#include "look/Pictures.h"
+#include "look/Placement.h"
+#include "table/Stick.h"
+#include "table/Surface.h"
+#include "words/ControlNames.h"
+#include "words/Wording.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+using trelvo::Mode;
+using trelvo::Player;
+using trelvo::Starter;
+
+namespace {
+
+constexpr QPoint windowPlace{184, 101};
+constexpr qreal zoomStep = 0.25; // what Strg++ and Strg+- add to and take from the factor
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(controls::window::self);
+    // As designed: the window is captioned "Pombrel", while the application and its boxes are "Trelvo".
+    setWindowTitle(QStringLiteral("Pombrel"));
+    setFont(look::fontWithCharHeight(11));
+    buildTable();
+    buildMenu();
+    resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
+    move(windowPlace);
+    placement::keepOnScreen(this);
+    play(game_.begin()); // heard once the window is active and the focus has been told
+    surface_->stick(1)->setFocus();
+}
+
+void TForm1::attachDialogs(TE* settings, TFr* names) {
+    settingsDialog_ = settings;
+    namesDialog_ = names;
+    connect(settingsDialog_, &TE::confirmed, this, &TForm1::settingsConfirmed);
+    connect(namesDialog_, &TFr::confirmed, this, &TForm1::namesConfirmed);
+}
+
+void TForm1::buildTable() {
+    // The blue table fills the window; the playing surface stands in its middle, as large as fits it.
+    table_ = new QWidget(this);
+    table_->setObjectName(controls::window::table);
+    table_->setAutoFillBackground(true);
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, look::surfaceBlue);
+    table_->setPalette(palette);
+    setCentralWidget(table_);
+    surface_ = new Surface(table_);
+    surface_->setPlayerNames(presenter_.names());
+    announcer_ = new Announcer(surface_);
+
+    for (int k = 1; k <= trelvo::stickCount; ++k)
+        connect(surface_->stick(k), &QPushButton::clicked, this, [this, k] { stickClick(k); });
+    QPushButton* computer = surface_->computerButton();
+    computer->installEventFilter(this);
+    connect(computer, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(surface_->weiterButton(), &QPushButton::clicked, this, &TForm1::Button17Click);
+    connect(surface_->playerButton(Player::One), &QPushButton::clicked, this, &TForm1::SP1Click);
+    connect(surface_->playerButton(Player::Two), &QPushButton::clicked, this, &TForm1::SP2Click);
+}
+
+void TForm1::buildMenu() {
+    menuBar()->setObjectName(controls::window::MainMenu1);
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(controls::window::datei1);
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QIcon& picture,
+                          auto handler) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setIcon(picture);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QAction* newGame = addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
+                               pictures::icon(QStringLiteral("neues-spiel")), &TForm1::NeuesSpiel1Click);
+    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
+            pictures::icon(QStringLiteral("weiter")), &TForm1::Button17Click);
+    addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
+            pictures::icon(QStringLiteral("computer")), &TForm1::Button16Click);
+    datei->addSeparator()->setObjectName(controls::window::N1);
+    // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
+    QAction* quit =
+        addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    optionen->setObjectName(controls::window::Optionen1);
+    QMenu* werBeginnt = optionen->addMenu(QStringLiteral("&Wer fängt an"));
+    werBeginnt->setObjectName(controls::window::Werfngtan1);
+    werBeginnt->menuAction()->setObjectName(controls::window::Werfngtan1);
+    AN = addItem(werBeginnt, controls::window::AN, QStringLiteral("&Anwender"), QIcon(), &TForm1::ANClick);
+    CO = addItem(werBeginnt, controls::window::CO, QStringLiteral("&Computer"), QIcon(), &TForm1::COClick);
+    auto* starters = new QActionGroup(this);
+    starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item : {AN, CO}) {
+        item->setCheckable(true);
+        starters->addAction(item);
+    }
+    AN->setChecked(true);
+    addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"), QIcon(),
+            &TForm1::Einstellungn1Click);
+
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    ansicht->setObjectName(controls::window::Ansicht1);
+    // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
+    QAction* larger = addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), QIcon(),
+                              &TForm1::Groesser1Click);
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* smaller = addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), QIcon(),
+                               &TForm1::Kleiner1Click);
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
+                                QIcon(), &TForm1::Originalgroesse1Click);
+    original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(controls::window::Hilfe1);
+    QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(),
+                             [this] { Hilfe::showRules(this, rulesKeys_, surface_->factor()); });
+    rules->setShortcut(QKeySequence::HelpContents);
+    addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"), QIcon(),
+            [this] { Hilfe::showAbout(this, surface_->factor()); });
+
+    // The keys the rules text names, the items' own.
+    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),    rules->shortcut(),
+                  larger->shortcut(),  smaller->shortcut(), original->shortcut()};
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+// The one way from an operation to the screen: the state at its message with the box over it, then the
+// state it ended in, and then, to a screen reader, what changed.
+void TForm1::play(const trelvo::Outcome& outcome) {
+    presenter_.record(outcome);
+    for (const trelvo::Event& event : outcome.events)
+        if (const auto* told = std::get_if<trelvo::Told>(&event)) {
+            redraw(told->state);
+            showMessage(told->message);
+        }
+    redraw(outcome.state);
+    announce();
+}
+
+// Worded once it can be heard, with the items' captions as the menu then shows them, without the
+// mnemonic's mark.
+void TForm1::announce() {
+    announcer_->tell([this] {
+        return presenter_.takeAnnouncement(game_.state(), {AN->iconText(), CO->iconText()});
+    });
+}
+
+void TForm1::redraw(const trelvo::State& s) {
+    for (int k = 1; k <= trelvo::stickCount; ++k)
+        surface_->setShown(surface_->stick(k), s.stands(k));
+    const bool computerMode = s.mode == Mode::Computer;
+    surface_->setShown(surface_->computerButton(), computerMode);
+    surface_->setShown(surface_->playerButton(Player::One), !computerMode);
+    surface_->setShown(surface_->playerButton(Player::Two), !computerMode);
+
+    surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
+    surface_->setScoreLine(0, presenter_.scoreCaption(0), s.firstLineWins);
+    surface_->setScoreLine(1, presenter_.scoreCaption(1), s.secondLineWins);
+    surface_->setNameOnTurn(presenter_.nameOf(s.onTurn));
+    surface_->setNarration(presenter_.narration(s));
+    AN->setChecked(s.starter == Starter::User);
+    CO->setChecked(s.starter == Starter::Computer);
+}
+
+// ---- size ---------------------------------------------------------------------------------------
+
+// The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
+// otherwise it stays as it is. A maximised window is restored to that size, at the place it had before.
+void TForm1::zoomTo(qreal factor) {
+    const QSize table = surface_->tableSizeAt(factor);
+    const QSize window = table + (size() - table_->size()); // with the menu bar
+    const QSize room = placement::roomOnScreen(this);
+    if (window.width() > room.width() || window.height() > room.height())
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Back where it stood before it was maximised, in the new size.
+        const QRect inside(normalGeometry().topLeft(), window);
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        setGeometry(placement::placedOnScreen(this, inside));
+    } else {
+        resize(window);
+        placement::moveOnScreen(this);
+    }
+}
+
+void TForm1::showMessage(trelvo::Message message) {
+    GameMessage box(messageText(message), this, surface_->factor());
+    box.exec();
+}
+
+// ---- handlers -----------------------------------------------------------------------------------
+
+void TForm1::stickClick(int stick) {
+    play(game_.takeStick(stick));
+}
+
+void TForm1::SP1Click() {
+    play(game_.handOver(Player::One));
+}
+
+void TForm1::SP2Click() {
+    play(game_.handOver(Player::Two));
+}
+
+void TForm1::Button16Click() {
+    play(game_.closeTurn());
+}
+
+void TForm1::Button16KeyPress(const QString& text) {
+    for (char32_t character : text.toUcs4())
+        play(game_.cheatKey(character));
+}
+
+void TForm1::Button17Click() {
+    play(game_.freshRow());
+}
+
+void TForm1::NeuesSpiel1Click() {
+    play(game_.newSeries());
+}
+
+void TForm1::Ende1Click() {
+    close();
+}
+
+void TForm1::ANClick() {
+    play(game_.setStarter(Starter::User));
+}
+
+void TForm1::COClick() {
+    play(game_.setStarter(Starter::Computer));
+}
+
+void TForm1::Einstellungn1Click() {
+    if (!settingsDialog_)
+        return;
+    settingsDialog_->load({game_.state().stickSetting, game_.state().mode});
+    settingsDialog_->setFactor(surface_->factor());
+    settingsDialog_->exec();
+    // Back to the window that the player plays in; some window managers leave no window active when a
+    // dialog that opened another dialog closes.
+    activateWindow();
+}
+
+void TForm1::Groesser1Click() {
+    // A little over the factor counts as the factor: the window's size is whole pixels.
+    zoomTo((std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep);
+}
+
+void TForm1::Kleiner1Click() {
+    zoomTo(std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep));
+}
+
+void TForm1::Originalgroesse1Click() {
+    zoomTo(1);
+}
+
+// Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
+void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
+    play(game_.confirmSettings(chosen.stickCount, chosen.mode));
+    if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
+        namesDialog_->setFactor(surface_->factor());
+        namesDialog_->exec();
+    }
+}
+
+void TForm1::namesConfirmed(const QString& first, const QString& second) {
+    presenter_.namePlayers(first, second);
+    surface_->setPlayerNames(presenter_.names());
+    play(game_.confirmPlayers());
+}
+
+// A window that closes drops what it had still to tell, as its announcer does.
+void TForm1::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        presenter_.forgetUntold();
+    QMainWindow::hideEvent(event);
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_->computerButton() && event->type() == QEvent::KeyPress)
+        Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter where no push button has the focus presses the Computer button, as a dialog's default button.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton* computer = surface_->computerButton();
+    if (enter && computer->isVisible() && computer->isEnabled()) {
+        computer->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

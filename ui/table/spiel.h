@@ -1,0 +1,75 @@
+#pragma once
+
+#include "dialogs/Hilfe.h"
+#include "dialogs/Settings.h"
+#include "Game.h"
+#include "table/Presenter.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class Announcer;
+class QAction;
+class Surface;
+class TE;
+class TFr;
+
+// The main window: the row of sticks, whose turn it is, the score and the buttons that close a turn.
+// It turns clicks, keys and menu choices into calls on the game and redraws from the game's state.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The settings and names dialogs this window opens and takes its settings from.
+    void attachDialogs(TE* settings, TFr* names);
+
+    const trelvo::Game& game() const { return game_; }
+
+    // Handlers of the controls and menu items.
+    void stickClick(int stick);
+    void SP1Click();
+    void SP2Click();
+    void Button16Click();
+    void Button16KeyPress(const QString& text);
+    void Button17Click();
+    void NeuesSpiel1Click();
+    void Ende1Click();
+    void ANClick();
+    void COClick();
+    void Einstellungn1Click();
+    void Groesser1Click();
+    void Kleiner1Click();
+    void Originalgroesse1Click();
+
+    // From the dialogs.
+    void settingsConfirmed(const SettingsChoice& chosen);
+    void namesConfirmed(const QString& first, const QString& second);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildTable();
+    void buildMenu();
+    void play(const trelvo::Outcome& outcome);
+    void redraw(const trelvo::State& state);
+    void announce();
+    void showMessage(trelvo::Message message);
+    void zoomTo(qreal factor);
+
+    trelvo::Game game_;
+    Presenter presenter_;
+    TE* settingsDialog_ = nullptr;
+    TFr* namesDialog_ = nullptr;
+
+    QWidget* table_ = nullptr;   // the blue background, filling the window
+    Surface* surface_ = nullptr; // the playing surface, as large as fits the table, centred on it
+    Announcer* announcer_ = nullptr;
+    Hilfe::MenuKeys rulesKeys_; // the keys of the menu items the rules name
+    QAction* AN = nullptr;
+    QAction* CO = nullptr;
+};

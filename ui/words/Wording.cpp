@@ -1,0 +1,201 @@
+#include "words/Wording.h"
+
+#include "words/Version.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace trelvo;
+
+QString programLine(const QString& text) {
+    return QLatin1String(trelvo::command) + QStringLiteral(": ") + text;
+}
+
+QString messageText(trelvo::Message message) {
+    switch (message) {
+    case trelvo::Message::Lost:
+        return QStringLiteral("Verloren");
+    case trelvo::Message::Won:
+        return QStringLiteral("Gewonnen");
+    case trelvo::Message::Cheated:
+        return QStringLiteral("Geschummelt");
+    }
+    return {};
+}
+
+namespace {
+
+const QString& onTurnName(const State& state, const std::array<QString, 2>& names) {
+    return names[state.onTurn == Player::One ? 0 : 1];
+}
+
+QString sticks(int count) {
+    return count == 1 ? QStringLiteral("1 Streichholz") : QStringLiteral("%1 Streichhölzer").arg(count);
+}
+
+// What the game did on its own, in the sentences the narration line and the screen reader share: the row
+// it laid out, and what the computer took. Heard, the computer's move on a row just laid out is told as
+// its opening.
+enum class Opening { AsAMove, AsTheOpening };
+QStringList ownMoves(int laidOut, int computerTook, Opening opening) {
+    QStringList sentences;
+    if (laidOut > 0)
+        sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(laidOut);
+    if (computerTook > 0)
+        sentences << (laidOut > 0 && opening == Opening::AsTheOpening
+                          ? QStringLiteral("Der Computer fängt an und nimmt %1.").arg(sticks(computerTook))
+                          : QStringLiteral("Computer nimmt %1.").arg(sticks(computerTook)));
+    return sentences;
+}
+
+// Where in `events` the last event of type E stands; `events.end()` where there is none.
+template <class E> Events::const_iterator lastOf(const Events& events) {
+    const auto found = std::ranges::find_if(events.rbegin(), events.rend(),
+                                            [](const Event& e) { return std::holds_alternative<E>(e); });
+    return found == events.rend() ? events.end() : std::prev(found.base());
+}
+
+template <class E> bool has(Events::const_iterator from, Events::const_iterator to) {
+    return std::any_of(from, to, [](const Event& e) { return std::holds_alternative<E>(e); });
+}
+
+// The last message in `events` that ended a game.
+Events::const_iterator lastEnd(const Events& events) {
+    const auto found = std::ranges::find_if(events.rbegin(), events.rend(), [](const Event& e) {
+        const auto* told = std::get_if<Told>(&e);
+        return told && endsTheGame(told->message);
+    });
+    return found == events.rend() ? events.end() : std::prev(found.base());
+}
+
+// That the game is over, and who took the last stick.
+NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end) {
+    NamedText text{QStringLiteral("Spiel vorbei: "), {}, QStringLiteral(" das letzte Streichholz genommen.")};
+    if (end == Message::Won)
+        text.before += QStringLiteral("Der Computer hat");
+    else if (state.mode == Mode::Computer)
+        text.before += QStringLiteral("Du hast");
+    else {
+        text.name = onTurnName(state, names);
+        text.after.prepend(QStringLiteral(" hat"));
+    }
+    return text;
+}
+
+// What to do once a game is decided.
+const QString goOn = QStringLiteral("„Weiter“ legt eine neue Reihe.");
+
+QString score(const State& state, const std::array<QString, 2>& scoreCaptions) {
+    return QStringLiteral("Stand: %1 %2, %3 %4.")
+        .arg(scoreCaptions[0], QString::number(state.firstLineWins), scoreCaptions[1],
+             QString::number(state.secondLineWins));
+}
+
+} // namespace
+
+void keepForNarration(Events& recent, const Events& added) {
+    recent.insert(recent.end(), added.begin(), added.end());
+    if (const auto row = lastOf<RowLaidOut>(recent); row != recent.end())
+        recent.erase(recent.begin(), row);
+}
+
+// The line tells the end of a game until a new row, but only under the line-up of players it was taken
+// under; else the row laid out, and the computer's last move, with the row it opened where it was the
+// first move on it. A take or a hand-over leaves it as it is.
+NamedText narrationText(const Events& recent, const State& state, const std::array<QString, 2>& names) {
+    const auto row = lastOf<RowLaidOut>(recent);
+    if (const auto end = lastEnd(recent); end != recent.end()) {
+        if (has<NewLineUp>(end, recent.end()))
+            return NamedText::plain(has<PressedAfterEnd>(end, recent.end())
+                                        ? QStringLiteral("Spiel vorbei. ") + goOn
+                                        : QString());
+        NamedText text = gameOver(state, names, std::get<Told>(*end).message);
+        text.after += u' ' + goOn;
+        return text;
+    }
+    const int laidOut = row == recent.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
+    const auto move = lastOf<ComputerTook>(recent);
+    if (move == recent.end())
+        return NamedText::plain(ownMoves(laidOut, 0, Opening::AsAMove).join(u' '));
+    const bool opening = row != recent.end() && !has<StickTaken>(row, move) && !has<ComputerTook>(row, move);
+    return NamedText::plain(
+        ownMoves(opening ? laidOut : 0, std::get<ComputerTook>(*move).sticks, Opening::AsAMove).join(u' '));
+}
+
+// Of several operations told as one: the row laid out last, every stick the computer took, any take,
+// hand-over or clearing of the scores; the end of a game and a press after it while the game is still
+// decided; the beginning where nothing moved after it, and a choice of who begins where no row was laid
+// out after it.
+QString announcementText(const Events& events, const State& state, const std::array<QString, 2>& names,
+                         const Captions& captions) {
+    const bool decided = state.remaining < 1;
+    // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
+    // do next.
+    if (const auto end = lastEnd(events); end != events.end() && decided)
+        return QStringList{gameOver(state, names, std::get<Told>(*end).message).whole(),
+                           score(state, captions.scores), goOn}
+            .join(u' ');
+    if (decided && has<PressedAfterEnd>(events.begin(), events.end()))
+        return QStringLiteral("Das Spiel ist vorbei. ") + goOn;
+    if (const auto begun = lastOf<Begun>(events);
+        begun != events.end() && !has<RowLaidOut>(begun, events.end()) &&
+        !has<ComputerTook>(begun, events.end()) && !has<StickTaken>(begun, events.end()) &&
+        !has<HandedOver>(begun, events.end()))
+        return QStringLiteral("%1 auf dem Tisch.").arg(sticks(state.remaining));
+    const auto row = lastOf<RowLaidOut>(events);
+    const int laidOut = row == events.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
+    int computerTook = 0;
+    for (const Event& e : events)
+        if (const auto* took = std::get_if<ComputerTook>(&e))
+            computerTook += took->sticks;
+    const bool stickTaken = has<StickTaken>(events.begin(), events.end());
+    QStringList sentences;
+    if (has<ScoresCleared>(events.begin(), events.end()))
+        sentences << QStringLiteral("Neues Spiel.") << score(state, captions.scores);
+    sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening);
+    if (stickTaken || computerTook > 0)
+        sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
+    const bool turnChanged = laidOut > 0 || has<HandedOver>(events.begin(), events.end()) || computerTook > 0;
+    if (state.mode == Mode::TwoPlayers && turnChanged)
+        sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
+    if (const auto chosen = lastOf<StarterChosen>(events);
+        chosen != events.end() && !has<RowLaidOut>(chosen, events.end()))
+        sentences << QStringLiteral("Wer fängt an: %1. Das gilt ab der nächsten Reihe.")
+                         .arg(captions.starters[state.starter == Starter::User ? 0 : 1]);
+    return sentences.join(u' ');
+}
+
+QString settingsText(int stickCount, const QString& mode) {
+    return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
+}
+
+namespace {
+
+// A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
+// markup and ampersands included, stays as typed.
+QString singleLine(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line;
+}
+
+} // namespace
+
+QString defaultName(Player player) {
+    return player == Player::One ? QStringLiteral("Spieler 1") : QStringLiteral("Spieler 2");
+}
+
+QString shownName(const QString& typed, Player player) {
+    const QString name = singleLine(typed);
+    return name.trimmed().isEmpty() ? defaultName(player) : name;
+}
+
+QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named) {
+    if (named)
+        return names[std::size_t(lineIndex)];
+    return lineIndex == 0 ? QStringLiteral("Computer") : QStringLiteral("Anwender");
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Event.h"
+
+#include <QString>
+
+#include <array>
+
+// A line the program writes to a terminal: the command it is called by, a colon, then `text`.
+QString programLine(const QString& text);
+
+// The game's facts in the words the player reads.
+QString messageText(trelvo::Message message);
+
+// A sentence that may hold a player's name: the name apart, so that a line too short for it can cut the
+// name short and keep the rest whole.
+struct NamedText {
+    QString before;
+    QString name;
+    QString after;
+    static NamedText plain(const QString& text) { return {text, {}, {}}; }
+    QString whole() const { return before + name + after; }
+    bool operator==(const NamedText&) const = default;
+};
+
+// Of the events so far (`recent`, then `added`), those the narration line still tells of: from the
+// last row laid out on. Appends `added` to `recent` and drops what is older.
+void keepForNarration(trelvo::Events& recent, const trelvo::Events& added);
+
+// The narration line after the events `recent` (as keepForNarration keeps them), in `state`, with the
+// players' names as shown: what the game did last on its own. Empty when there is nothing to tell.
+NamedText narrationText(const trelvo::Events& recent, const trelvo::State& state,
+                        const std::array<QString, 2>& names);
+
+// The captions an announcement quotes, without their colons and mnemonics: the score lines' and the
+// "Wer fängt an" items' (the user's, the computer's).
+struct Captions {
+    std::array<QString, 2> scores;
+    std::array<QString, 2> starters;
+};
+
+// What a screen reader says after one or more operations (`events`, one operation's after the other's,
+// ending in `state`), once any box is gone: what changed that only the eye would otherwise catch and that
+// still holds, with the players' names and the captions as shown. Empty when nothing changed.
+QString announcementText(const trelvo::Events& events, const trelvo::State& state,
+                         const std::array<QString, 2>& names, const Captions& captions);
+
+// What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
+QString settingsText(int stickCount, const QString& mode);
+
+// The name a player's place carries until it is named: "Spieler 1", "Spieler 2".
+QString defaultName(trelvo::Player player);
+
+// A player's name as shown: as typed, on one line, or the place's own name when it is left empty or
+// holds only blanks.
+QString shownName(const QString& typed, trelvo::Player player);
+
+// What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with,
+// without its colon: the players' names once they are named, else "Computer" and "Anwender".
+QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named);
