@@ -1,7 +1,6 @@
 #include "start/AppSetup.h"
 
-#include "input/ClickGate.h"
-#include "input/KeyGate.h"
+#include "input/PressGate.h"
 #include "look/GameStyle.h"
 #include "look/Pictures.h"
 #include "words/Version.h"
@@ -66,12 +65,10 @@ void setUpApplicationTexts() {
 void setUpApplication() {
     setUpApplicationTexts();
     QGuiApplication::setDesktopFileName(QLatin1String(trelvo::applicationId));
-    if (!qApp->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new KeyGate(qApp));
+    if (!qApp->findChild<PressGate*>(QString(), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new PressGate(qApp));
     if (qobject_cast<GameStyle*>(QApplication::style()) == nullptr)
         QApplication::setStyle(new GameStyle);
-    if (!qApp->findChild<ClickGate*>(QString(), Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new ClickGate(qApp));
 }
 
 void setUpApplicationIcon() {

@@ -1,25 +1,15 @@
 #include "table/PlayButton.h"
 
-#include <QGuiApplication>
+#include "input/PressGate.h"
+
 #include <QMouseEvent>
-#include <QStyleHints>
 
 PlayButton::PlayButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setAutoDefault(true); // a focused button answers Enter itself
 }
 
-bool PlayButton::continuesBurst(const QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return false;
-    const quint64 now = event->timestamp();
-    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool burst = lastPress_ && now >= *lastPress_ && now - *lastPress_ < interval;
-    lastPress_ = now;
-    return burst;
-}
-
 void PlayButton::mousePressEvent(QMouseEvent* event) {
-    swallowing_ = continuesBurst(event);
+    swallowing_ = PressGate::continuesBurstOn(this, event);
     if (swallowing_) {
         event->accept();
         return;
@@ -38,7 +28,6 @@ void PlayButton::mouseReleaseEvent(QMouseEvent* event) {
 
 // The second click of a double-click, reported as such: the first click has pressed the button already.
 void PlayButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    (void)continuesBurst(event);
     swallowing_ = true;
     event->accept();
 }

@@ -21,7 +21,7 @@ void doubleClick(QWidget* target) {
 
 } // namespace
 
-class KeyGateTest : public QObject {
+class PressGateTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -161,13 +161,14 @@ private slots:
     void aDoubleClickPressesOnce();
     void aBurstOfClicksPressesOnce_data();
     void aBurstOfClicksPressesOnce();
+    void quickClicksOnTwoButtonsPressEach();
     void sticksTakeOneStickAClick();
     void aClickThatClosesADialogGoesNoFurther_data();
     void aClickThatClosesADialogGoesNoFurther();
     void aDoubleClickThatOpensABoxDoesNotAnswerIt();
 };
 
-void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
+void PressGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
     QTest::addColumn<QString>("lost"); // where the release went: a blocked window gets no key events
     QTest::newRow("to another program, which had the keyboard") << "another program";
     QTest::newRow("to nobody, while the box it opened came up") << "a box opening";
@@ -177,7 +178,7 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain_data() {
 
 // Return pressed and never seen going up is not held any more once its release may have gone elsewhere:
 // the next press of it closes a turn of its own.
-void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
+void PressGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
     QFETCH(QString, lost);
     Program p;
     p.boxes.answering = false;
@@ -241,7 +242,7 @@ void KeyGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
 
 // A window system that gives no time stamps: the toolkit's marks and the key still down tell the
 // repeats, and each press after a release acts.
-void KeyGateTest::withoutTimeStampsEachPressActsOnce() {
+void PressGateTest::withoutTimeStampsEachPressActsOnce() {
     Program p;
     QVERIFY(activated(p));
     auto* computer = p.in<QPushButton>("Button16");
@@ -256,7 +257,7 @@ void KeyGateTest::withoutTimeStampsEachPressActsOnce() {
     QVERIFY(p.boxes.seen.empty());
 }
 
-void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField_data() {
+void PressGateTest::onlySpaceIsTypedWhenHeldInATextField_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("entered"); // how often the field took the key as Enter
@@ -266,7 +267,7 @@ void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField_data() {
 }
 
 // In a text field a held Space types blanks, as everywhere else; a held Return is taken once.
-void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField() {
+void PressGateTest::onlySpaceIsTypedWhenHeldInATextField() {
     QFETCH(int, key);
     QFETCH(QString, typed);
     QFETCH(int, entered);
@@ -283,14 +284,14 @@ void KeyGateTest::onlySpaceIsTypedWhenHeldInATextField() {
     QCOMPARE(enters.count(), entered);
 }
 
-void KeyGateTest::aDoubleClickPressesOnce_data() {
+void PressGateTest::aDoubleClickPressesOnce_data() {
     QTest::addColumn<QString>("button");
     QTest::newRow("Computer") << "Button16";
     QTest::newRow("SP2") << "SP2";
 }
 
 // One press closes the turn; a second would be an empty turn and cost the row.
-void KeyGateTest::aDoubleClickPressesOnce() {
+void PressGateTest::aDoubleClickPressesOnce() {
     QFETCH(QString, button);
     Program p;
     if (button != "Button16")
@@ -305,7 +306,7 @@ void KeyGateTest::aDoubleClickPressesOnce() {
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 }
 
-void KeyGateTest::aBurstOfClicksPressesOnce_data() {
+void PressGateTest::aBurstOfClicksPressesOnce_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("apart"); // milliseconds from press to press
@@ -320,7 +321,7 @@ void KeyGateTest::aBurstOfClicksPressesOnce_data() {
 
 // However many clicks follow one another within the double-click interval, the button is pressed once;
 // a click after a pause presses it again.
-void KeyGateTest::aBurstOfClicksPressesOnce() {
+void PressGateTest::aBurstOfClicksPressesOnce() {
     QFETCH(QString, button);
     QFETCH(int, clicks);
     QFETCH(int, apart);
@@ -339,8 +340,24 @@ void KeyGateTest::aBurstOfClicksPressesOnce() {
     QCOMPARE(presses.count(), 2);
 }
 
+// A quick player's turns, each click soon after the one before: a stick, SP2, a stick, SP1. Each hand-over
+// button begins a burst of its own, and hands over.
+void PressGateTest::quickClicksOnTwoButtonsPressEach() {
+    Program p;
+    p.playTwoPlayers();
+    clickInBurst(p.stick(15), std::nullopt);
+    clickInBurst(p.in(controls::window::SP2), 60);
+    QCOMPARE(p.Form1.game().state().onTurn, trelvo::Player::Two);
+    clickInBurst(p.stick(14), 60);
+    clickInBurst(p.in(controls::window::SP1), 60);
+    endBurst();
+    QVERIFY(p.boxes.seen.empty());
+    QCOMPARE(p.Form1.game().state().onTurn, trelvo::Player::One);
+    QCOMPARE(p.Form1.game().state().turnStart, 13);
+}
+
 // Each click on a stick takes it, however quickly the clicks follow one another.
-void KeyGateTest::sticksTakeOneStickAClick() {
+void PressGateTest::sticksTakeOneStickAClick() {
     Program p;
     for (int k : {15, 14, 13}) {
         clickBurst(p.stick(k), 1, 60);
@@ -349,7 +366,7 @@ void KeyGateTest::sticksTakeOneStickAClick() {
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(12));
 }
 
-void KeyGateTest::aClickThatClosesADialogGoesNoFurther_data() {
+void PressGateTest::aClickThatClosesADialogGoesNoFurther_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("clicks");
     for (const char* dialog : {"Geschummelt", "Einstellungen", "Namen?", "Spielregeln"})
@@ -359,7 +376,7 @@ void KeyGateTest::aClickThatClosesADialogGoesNoFurther_data() {
 
 // The first click of a burst on a dialog's or box's OK closes it; the rest of the burst, which lands on the
 // stick that lay beneath, takes nothing. A click on the stick after a pause takes it.
-void KeyGateTest::aClickThatClosesADialogGoesNoFurther() {
+void PressGateTest::aClickThatClosesADialogGoesNoFurther() {
     QFETCH(QString, dialog);
     QFETCH(int, clicks);
     Program p;
@@ -389,7 +406,7 @@ void KeyGateTest::aClickThatClosesADialogGoesNoFurther() {
 
 // The other way round: a double-click on Computer with nothing taken closes the turn once, and its second
 // click, on the "Geschummelt" that came up, leaves the box up; a click on OK after a pause answers it.
-void KeyGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
+void PressGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
     Program p;
     p.boxes.answering = false;
     bool stayedUp = false;
@@ -407,5 +424,5 @@ void KeyGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
     QVERIFY(stayedUp);
 }
 
-QTEST_MAIN(KeyGateTest)
-#include "KeyGateTest.moc"
+QTEST_MAIN(PressGateTest)
+#include "PressGateTest.moc"

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+class QInputEvent;
+class QMouseEvent;
+class QWidget;
+class QWindow;
+
+// Decides, for each press of a key that presses buttons (Return, keypad Enter, Space, Select) and for each
+// click, whether it begins something or goes on with a burst that began earlier, by one clock: the window
+// system's time stamps, checked against the time the events arrive. A press that goes on with a burst
+// acts no further where acting again would do harm:
+//
+// - Held keys. One physical press acts once, however long the key is held: its repeats are dropped before
+//   any window sees them, so a held key neither closes a second turn nor answers a message box that
+//   opened under it, nor acts on the window once that box has closed. A repeat is known by any of three
+//   signs, since the window systems give no one of them reliably: the toolkit marks it; it comes while the
+//   key is still down; or it carries the very time stamp of the release just before it (X11 sends each
+//   repeat as a release and a press of the same moment, and the toolkit marks only some of these pairs).
+//   A key whose release may have been lost (let go while another program had the keyboard, or while a
+//   modal window opened or closed) is not taken as down any more: once the application has gone inactive,
+//   a window has been blocked or unblocked, or the key has sent nothing for longer than any repeat takes.
+//   Space repeats still reach a text field, where a held Space types blanks as everywhere else.
+// - Clicks across a dialog's edge. The rest of a double- or triple-click (each press within the desktop's
+//   double-click interval of the one before) never reaches a window other than the one its burst began in
+//   where a dialog or box is one of them: press, double-click and release are dropped there. So the second
+//   click of a double-click on a box's OK never lands on the stick beneath the box, and a double-click that
+//   opened a box never answers it at once. Bursts between the main window and its menus are left alone: a
+//   quick player picks a menu item straight after opening its menu.
+// - Clicks on one control. A control that acts once a burst (the buttons that close a turn) asks
+//   continuesBurstOn for each of its presses: a double- or triple-click cannot close an empty turn. A
+//   press on another control that asks begins a burst of its own.
+//
+// A click or a key after a pause acts again.
+class PressGate : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches every key and mouse button event of the application `parent`, before its windows see them.
+    explicit PressGate(QObject* parent);
+
+    // True where `press`, a left-button press on `control`, goes on with a burst of clicks begun on that
+    // control; false without a gate on the application.
+    static bool continuesBurstOn(const QWidget* control, const QMouseEvent* press);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // When an event happened: the window system's time stamp (0 where it gives none) and when it arrived.
+    struct Moment {
+        quint64 stamp = 0;
+        qint64 arrived = 0;
+    };
+    Moment now(const QInputEvent* event) const;
+    // `later` comes within `span` milliseconds of `earlier` by the time stamps, and came that close as it
+    // arrived, with room for a loaded event queue.
+    static bool within(const std::optional<Moment>& earlier, const Moment& later, quint64 span);
+
+    bool keyEvent(QObject* watched, QEvent* event);
+    bool mouseEvent(QWindow* window, const QMouseEvent* event);
+    void forgetHeldKeys();
+
+    struct KeyState {
+        bool down = false;
+        std::optional<Moment> pressed;  // the last press or repeat
+        std::optional<Moment> released; // the last release
+    };
+    // Longer than the delay before a held key's first repeat, and than the time between two repeats.
+    static constexpr quint64 repeatsWithin = 2000; // milliseconds
+    static constexpr std::array gatedKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Select};
+    KeyState* stateOf(int key);
+
+    QElapsedTimer clock_;
+    std::array<KeyState, gatedKeys.size()> keys_{};
+
+    // The burst of clicks under way, across the windows.
+    std::optional<Moment> lastPress_;
+    QPointer<QWindow> burstWindow_; // where the burst began; null once a box closed is gone
+    bool beganInDialog_ = false;
+    QPointer<QWindow> dropping_; // the window whose press was dropped; its release goes with it
+    // On the controls that ask: the last that asked, and when its press came.
+    QPointer<const QWidget> lastControl_;
+    std::optional<Moment> controlPress_;
+};
