@@ -68,17 +68,14 @@ GameMessage::GameMessage(const QString& text, QWidget* parent, qreal factor)
 // not fit its screen, frame and all, at the largest factor at which it does.
 void GameMessage::drawAt(qreal factor) {
     const QFont designed = font();
-    const auto layOut = [this, &designed](qreal f) {
-        setDrawnFactor(this, f);
+    drawFitting(this, factor, [this, &designed](qreal f) {
         // At factor 1 the font is left as the box was made, unless a larger one was tried first.
         if (const QFont drawn = scaledFont(designed, f); font() != drawn)
             setFont(drawn);
         text_->setMinimumWidth(14 * text_->fontMetrics().height());
         layout()->invalidate();
         return sizeHint();
-    };
-    if (const qreal fits = placement::fittingFactor(this, layOut(factor), factor); fits < factor)
-        layOut(fits);
+    });
 }
 
 QString GameMessage::text() const {

@@ -112,8 +112,9 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
 
     const QSize room = placement::roomOnScreen(&dialog);
     // The text's height at its width sizes the dialog; a text area has no height of its own to tell.
-    const auto layOut = [&](qreal f) {
-        setDrawnFactor(&dialog, f);
+    // The text wraps to any width; the buttons under it do not: where their row is wider than the
+    // screen at the factor, the dialog is drawn as large as it holds them.
+    drawFitting(&dialog, factor, [&](qreal f) {
         dialog.setFont(scaledFont(designedFont, f));
         const int scrollBar = text->verticalScrollBar()->sizeHint().width();
         const int width = std::min(text->fontMetrics().averageCharWidth() * 64,
@@ -132,11 +133,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
             text->setFixedSize(width + scrollBar, height - over);
         }
         return dialog.sizeHint();
-    };
-    // The text wraps to any width; the buttons under it do not: where their row is wider than the
-    // screen at the factor, the dialog is drawn as large as it holds them.
-    if (const qreal fits = placement::fittingFactor(&dialog, layOut(factor), factor); fits < factor)
-        layOut(fits);
+    });
     text->setFocus(Qt::OtherFocusReason);
     placement::keepOnScreen(&dialog);
     dialog.exec();

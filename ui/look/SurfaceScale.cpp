@@ -16,8 +16,7 @@ void SurfaceScale::record(QWidget* surface) {
     for (QWidget* control : surface->findChildren<QWidget*>())
         controls_.push_back(
             {control, control->geometry(), control->font(), control->testAttribute(Qt::WA_SetFont)});
-    factor_ = 1;
-    setDrawnFactor(surface, factor_);
+    setDrawnFactor(surface, 1);
 }
 
 qreal SurfaceScale::fitting(QSize room) const {
@@ -32,7 +31,7 @@ int scaledLength(int length, qreal factor) {
 }
 
 int SurfaceScale::scaled(int length) const {
-    return scaledLength(length, factor_);
+    return scaledLength(length, factor());
 }
 
 // Each edge is scaled, not the size, so that neighbours that touch at the designed size touch at any.
@@ -52,7 +51,7 @@ QFont scaledFont(const QFont& font, qreal factor) {
 }
 
 QFont SurfaceScale::scaled(const QFont& font) const {
-    return scaledFont(font, factor_);
+    return scaledFont(font, factor());
 }
 
 namespace {
@@ -73,9 +72,13 @@ void setDrawnFactor(QWidget* widget, qreal factor) {
 }
 
 bool SurfaceScale::apply(qreal factor) {
-    if (!surface_ || std::abs(factor - factor_) < 1e-9)
+    if (!surface_ || std::abs(factor - this->factor()) < 1e-9)
         return false;
-    factor_ = factor;
+    layOutAt(factor);
+    return true;
+}
+
+void SurfaceScale::layOutAt(qreal factor) {
     setDrawnFactor(surface_, factor);
     // The fonts first: a control sized to its text is sized in the font it is drawn in.
     if (const QFont font = scaled(designedFont_); surface_->font() != font)
@@ -88,12 +91,24 @@ bool SurfaceScale::apply(qreal factor) {
     for (const Designed& d : controls_)
         if (d.control)
             d.control->setGeometry(scaled(d.geometry));
-    return true;
+}
+
+void drawFitting(QWidget* window, qreal wanted, const std::function<QSize(qreal)>& layOut) {
+    const auto at = [&](qreal factor) {
+        setDrawnFactor(window, factor);
+        return layOut(factor);
+    };
+    if (const qreal fits = placement::fittingFactor(window, at(wanted), wanted); fits < wanted)
+        at(fits);
 }
 
 void SurfaceScale::applyToWindow(qreal wanted) {
     if (!surface_)
         return;
-    apply(std::min(wanted, fitting(placement::roomOnScreen(surface_))));
+    const auto layOut = [this](qreal factor) {
+        layOutAt(factor);
+        return scaled(QRect(QPoint(), designedSize_)).size();
+    };
+    drawFitting(surface_, wanted, layOut);
     surface_->setFixedSize(scaled(QRect(QPoint(), designedSize_)).size());
 }

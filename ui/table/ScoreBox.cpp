@@ -12,11 +12,10 @@ constexpr int titlePadding = 3; // blank space either side of the title, where t
 
 } // namespace
 
-ScoreBox::ScoreBox(const QString& title, const SurfaceScale& scale, QWidget* parent)
-    : QGroupBox(title, parent), scale_(scale) {}
+ScoreBox::ScoreBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
 int ScoreBox::scaled(int length) const {
-    return scale_.scaled(length);
+    return scaledLength(length, drawnFactor(this));
 }
 
 QRect ScoreBox::titleRect() const {

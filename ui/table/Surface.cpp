@@ -1,5 +1,6 @@
 #include "table/Surface.h"
 
+#include "look/GameStyle.h"
 #include "look/Look.h"
 #include "table/PlayButton.h"
 #include "table/ScoreBox.h"
@@ -89,11 +90,6 @@ Surface::Surface(QWidget* table) : QWidget(table) {
     table->installEventFilter(this);
 }
 
-// The children go first, while the factor they are drawn at is still there.
-Surface::~Surface() {
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-}
-
 void Surface::build() {
     // The top line reads as one: both labels in one large font with 29-pixel lines, the height the
     // layout gives both of them.
@@ -118,7 +114,7 @@ void Surface::build() {
     SP1 = makeButton(this, controls::window::SP1, QString(), {136, 176, 75, 25});
     SP2 = makeButton(this, controls::window::SP2, QString(), {136, 200, 75, 25});
 
-    GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), scale_, this);
+    GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), this);
     GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
     look::setTextColor(GroupBox1, look::labelRed);
@@ -319,17 +315,12 @@ bool Surface::focusNextPrevChild(bool next) {
     return true;
 }
 
+// Inside the surface's edge, a pixel in from it.
 void Surface::paintEvent(QPaintEvent*) {
     if (!hasFocus())
         return;
-    const int width = std::max(2, scale_.scaled(2));
     QPainter p(this);
-    QPen pen(Qt::white, width, Qt::DashLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const qreal inset = width / 2.0 + 1;
-    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    drawFocusMark(p, rect().adjusted(1, 1, -1, -1), Qt::white, FocusMark::Dashed, this);
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {

@@ -32,7 +32,6 @@ public:
     // Builds the surface at its designed size on `table`, which is made no smaller than that, and fits
     // it to the table whenever the table is resized.
     explicit Surface(QWidget* table);
-    ~Surface() override;
 
     Stick* stick(int number) const { return sticks_[static_cast<std::size_t>(number - 1)]; }
     QPushButton* computerButton() const { return Button16; }
