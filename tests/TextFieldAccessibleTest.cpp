@@ -11,7 +11,7 @@ class TextFieldAccessibleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installTextFieldAccessible(); }
+    void initTestCase() { QAccessible::installFactory(textFieldAccessible); }
 
     // The toolkit's own interface reports an empty run at every offset, which cut "Spieler 1" to
     // "Spieler " in Orca: here every offset lies in one run over the whole text, empty or not.

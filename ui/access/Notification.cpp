@@ -17,7 +17,9 @@ public:
     }
 };
 
-QAccessibleInterface* notificationInterface(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* notificationAccessible(const QString& className, QObject* object) {
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -28,14 +30,7 @@ QAccessibleInterface* notificationInterface(const QString& className, QObject* o
     return nullptr;
 }
 
-} // namespace
-
 Notification::Notification(QWidget* parent) : QWidget(new StatusLine(parent)), text_(new QLabel(this)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(notificationInterface);
-        return true;
-    }();
-    (void)factoryInstalled;
     setObjectName(QStringLiteral("notification"));
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0); // heard, not seen

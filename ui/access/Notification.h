@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
 class QLabel;
 
 // A text told to a screen reader where no change of focus tells it. To assistive technology it is an
@@ -32,3 +33,6 @@ public:
 private:
     QLabel* text_ = nullptr;
 };
+
+// The notifications' and their status lines' accounts to assistive technology, as above.
+QAccessibleInterface* notificationAccessible(const QString& className, QObject* object);

@@ -142,18 +142,10 @@ private:
     }
 };
 
-QAccessibleInterface* textFieldInterface(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* textFieldAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()) && object->isWidgetType())
         return new TextFieldAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
-}
-
-} // namespace
-
-void installTextFieldAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(textFieldInterface);
-        return true;
-    }();
-    (void)installed;
 }

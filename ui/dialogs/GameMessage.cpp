@@ -29,23 +29,18 @@ public:
     }
 };
 
-QAccessibleInterface* alertInterface(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String(GameMessage::staticMetaObject.className()) && object->isWidgetType())
         return new AlertAccessible(static_cast<GameMessage*>(object));
     return nullptr;
 }
 
-} // namespace
-
 // A box of fixed size with a caption and a close button only, as a message box is.
 GameMessage::GameMessage(const QString& text, QWidget* parent, qreal factor)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(alertInterface);
-        return true;
-    }();
-    (void)factoryInstalled;
     setWindowTitle(QApplication::applicationName());
 
     text_ = new QLabel(text, this);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QAccessibleInterface;
+
 class QLabel;
 class QPushButton;
 
@@ -28,3 +30,6 @@ private:
     QLabel* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
+
+// The box's account to assistive technology: an alert named by its message.
+QAccessibleInterface* alertAccessible(const QString& className, QObject* object);

@@ -1,6 +1,5 @@
 #include "dialogs/Nameu.h"
 
-#include "access/TextFieldAccessible.h"
 #include "look/Look.h"
 #include "look/Placement.h"
 #include "words/ControlNames.h"
@@ -32,7 +31,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 } // namespace
 
 TFr::TFr(QWidget* parent) : QDialog(parent) {
-    installTextFieldAccessible();
     setObjectName(controls::names::self);
     setWindowTitle(QStringLiteral("Namen?"));
     setFont(look::fontWithCharHeight(11));

@@ -1,11 +1,15 @@
 #include "start/AppSetup.h"
 
+#include "access/Notification.h"
+#include "access/TextFieldAccessible.h"
+#include "dialogs/GameMessage.h"
 #include "input/PressGate.h"
 #include "look/GameStyle.h"
 #include "look/Pictures.h"
 #include "words/Version.h"
 #include "words/Wording.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -65,10 +69,14 @@ void setUpApplicationTexts() {
 void setUpApplication() {
     setUpApplicationTexts();
     QGuiApplication::setDesktopFileName(QLatin1String(trelvo::applicationId));
-    if (!qApp->findChild<PressGate*>(QString(), Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new PressGate(qApp));
     if (qobject_cast<GameStyle*>(QApplication::style()) == nullptr)
         QApplication::setStyle(new GameStyle);
+    if (qApp->findChild<PressGate*>(QString(), Qt::FindDirectChildrenOnly))
+        return; // set up already
+    qApp->installEventFilter(new PressGate(qApp));
+    // The program's own accounts to assistive technology, each for the controls of one class.
+    for (const auto factory : {notificationAccessible, textFieldAccessible, alertAccessible})
+        QAccessible::installFactory(factory);
 }
 
 void setUpApplicationIcon() {

@@ -17,8 +17,8 @@ void useUtf8CharacterType();
 void setUpApplicationTexts();
 
 // What the program sets on the application before it creates its windows: its texts, the desktop entry
-// it belongs to, and the gate that lets a held key or a burst of clicks press once. Calling it again adds
-// nothing.
+// it belongs to, the gate that lets a held key or a burst of clicks press once, and its own accounts to
+// assistive technology. Calling it again adds nothing.
 void setUpApplication();
 
 // The icon every window carries, those made before the call included.
