@@ -10,19 +10,11 @@
 # /etc/subuid, which root has not by default, and which a test command must not add.
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 
-if [ "${1:-}" = --inside ]; then
-    deb=$2
-    "${apt_get[@]}" -qq update
-    "${apt_get[@]}" -qq install --no-install-recommends autopkgtest >/dev/null
-    # The suite purges the package, which breaks its testbed: this one is thrown away.
-    exec autopkgtest --no-built-binaries --ignore-restrictions=breaks-testbed "$deb" ./ -- null
-fi
-
 package_dir=$(cd "$1" && pwd)
 deb=$(ls -- "$package_dir"/trelvo_*.deb | grep -v -- '-dbgsym_')
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 log=$package_dir/install.log
-if ! "$repo_root/tools/in-debian.sh" --bind "$package_dir" "$release" tests/package-install.sh --inside "$deb" \
+if ! "$repo_root/tools/in-debian.sh" --bind "$package_dir" "$release" tests/package-install-in-root.sh "$deb" \
     >"$log" 2>&1; then
     show_log_tail "package-install.sh: the package's tests in a fresh root of Debian $release failed" "$log" 60
     exit 1

@@ -22,41 +22,6 @@ usage() {
     exit 2
 }
 
-# Inside the namespaces: $1 is the extracted root, the rest the command; $TRELVO_BINDS lists the binds
-# as HOST:INSIDE, a line each. Mounts what a root needs, moves into it and forgets the host's tree.
-if [ "${1:-}" = --inside ]; then
-    root=$2
-    shift 2
-    mount --bind "$root" "$root"
-    mount -t proc proc "$root/proc"
-    mount --rbind /sys "$root/sys"
-    mount -t tmpfs -o mode=755 tmpfs "$root/dev"
-    for node in null zero full random urandom tty; do
-        touch "$root/dev/$node"
-        mount --bind "/dev/$node" "$root/dev/$node"
-    done
-    mkdir "$root/dev/pts" "$root/dev/shm"
-    mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
-    ln -s pts/ptmx "$root/dev/ptmx"
-    mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-    for link in fd:/proc/self/fd stdin:/proc/self/fd/0 stdout:/proc/self/fd/1 stderr:/proc/self/fd/2; do
-        ln -s "${link#*:}" "$root/dev/${link%%:*}"
-    done
-    while IFS= read -r bind; do
-        mkdir -p "$root${bind#*:}"
-        mount --bind "${bind%%:*}" "$root${bind#*:}"
-    done <<<"$TRELVO_BINDS"
-    unset TRELVO_BINDS
-    # pivot_root moves this process's root and working folder to the new root as well.
-    cd "$root"
-    mkdir .host
-    pivot_root . .host
-    umount -l /.host
-    rmdir /.host
-    cd /src/trelvo
-    exec "$@"
-fi
-
 binds=()
 while [ $# -gt 0 ]; do
     case $1 in
@@ -126,4 +91,4 @@ for name in CI TZ LC_ALL $(compgen -e | grep '^TRELVO_' || true); do
     [ -n "${!name+set}" ] && [ "$name" != TRELVO_ROOTS ] && environment+=("$name=${!name}")
 done
 env -i "${environment[@]}" TRELVO_BINDS="$(printf '%s\n' "${binds[@]}")" \
-    unshare --mount --pid --fork --propagation private "$0" --inside "$root" "$@"
+    unshare --mount --pid --fork --propagation private "$repo_root/tools/in-debian-root.sh" "$root" "$@"

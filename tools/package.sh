@@ -8,24 +8,6 @@
 # The time stamps come from debian/changelog, so the same files give the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Inside the fresh root, in a copy of the tree: the build dependencies, then the build in the folder $1,
-# whose parent is shared with the caller and takes the packages and the build's log.
-if [ "${1:-}" = --inside ]; then
-    source_dir=$2
-    "${apt_get[@]}" -qq update
-    "${apt_get[@]}" -qq build-dep --no-install-recommends ./ >/dev/null
-    copy_tree "$source_dir"
-    cd "$source_dir"
-    # As many jobs as the root has cores, said at the head of the log as sbuild says it: blhc reads the
-    # number there to know how far a compile's command may follow its "Building" line.
-    export DEB_BUILD_OPTIONS="parallel=$(nproc)"
-    echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
-    dpkg-buildpackage -b -us -uc
-    # Owned as the folder they were built for, not by the root's root.
-    chown -R --reference="$(dirname "$source_dir")" "$(dirname "$source_dir")"
-    exit 0
-fi
-
 ensure_packages dpkg-dev file lintian devscripts blhc
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:?this is no Debian release with a code name}")
 out=$repo_root/build/package
@@ -33,7 +15,7 @@ version=$(dpkg-parsechangelog -l "$repo_root/debian/changelog" -S Version)
 source_dir=$out/trelvo-$version
 rm -rf "$out"
 mkdir -p "$out"
-"$repo_root/tools/in-debian.sh" --bind "$out" "$release" tools/package.sh --inside "$source_dir" \
+"$repo_root/tools/in-debian.sh" --bind "$out" "$release" tools/package-in-root.sh "$source_dir" \
     >"$out/build.log" 2>&1 || {
     show_log_tail "the package build in a fresh root of Debian $release failed" "$out/build.log" 120
     exit 1

@@ -1,0 +1,382 @@
+#!/usr/bin/env bash
+# The game played by ear and by touch, in the process namespace that tests/screen-reader.sh made for it
+# where it could: the Orca screen reader listens on an accessibility bus of its own, keys go in through the
+# X server (xdotool), and what Orca says and shows on the braille line is read from its debug log, waited
+# on line by line. Argument: the game's binary. TRELVO_OWN_PROCESSES is set where the namespace was had.
+source "$(dirname "$0")/../tools/common.sh"
+game=$1
+work=$(mktemp -d)
+log=$work/orca.log
+pids=()
+# Ends what the test started and leaves the test's own exit status as it was: what has ended already,
+# the bus among it, is passed over.
+finish() {
+    if [ -n "${TRELVO_SPOKEN:-}" ]; then
+        spoken >"$TRELVO_SPOKEN" || true
+        cp "$log" "$TRELVO_SPOKEN.log" || true
+    fi
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # the game before the screen reader it talks to
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then
+        kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# What Orca has said so far, an utterance a line; an utterance of several lines goes on in the log's next
+# lines, up to the voice that ends it. The log comes through a terminal, with a carriage return a line.
+# Orca 48 says a notification's role and text as two utterances: here they are one line. Orca 43 says
+# the text alone, as it does for a notification inside a status bar.
+spoken() {
+    awk '
+        { sub(/\r$/, "") }
+        /SPEECH OUTPUT: \047/ { text = $0; sub(/^.*SPEECH OUTPUT: \047/, "", text); open = 1 }
+        open && !/SPEECH OUTPUT: \047/ { line = $0; sub(/^ +/, "", line); text = text " " line }
+        open && /\047 *\{.established.: / {
+            sub(/\047 *\{.*$/, "", text)
+            open = 0
+            if (text == "notification") { role = text " "; next }
+            print role text
+            role = ""
+        }
+    ' "$log" 2>/dev/null
+}
+# What Orca has shown on the braille line so far, a line each, as the log has it: a braille display
+# shows the same (none is needed for the log).
+brailled_lines() {
+    awk '{ sub(/\r$/, "") } /BRAILLE LINE:  \047/ { t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t }' \
+        "$log" 2>/dev/null
+}
+# The texts Orca presented as notifications, in order: what it said, or what it showed, right after each
+# notification's showing (Orca 43 logs it as an object event, Orca 48 as a dequeued event). Orca 43 says
+# the name of a dialog around a notification before it, as it does for any object told in a dialog.
+notified() {
+    awk -v what="$1" '
+        { sub(/\r$/, "") }
+        /OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification|Dequeued object:state-changed:showing for \[notification\].*\(1, 0, \[notification/ {
+            pending = 1
+            next
+        }
+        pending && what == "speech" && /SPEECH OUTPUT: \047/ {
+            t = $0; sub(/^.*SPEECH OUTPUT: \047/, "", t); sub(/\047 *\{.*$/, "", t)
+            # the role, said apart by Orca 48; the dialog around, which Orca 43 says first
+            if (t == "notification" || t ~ / dialog$/) next
+            print t; pending = 0
+        }
+        pending && what == "braille" && /BRAILLE LINE:  \047/ {
+            t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t; pending = 0
+        }
+    ' "$log" 2>/dev/null
+}
+# A push button's role, as Orca 43 says it and as Orca 48 does.
+button='(push )?button'
+heard=0      # utterances already matched
+shown=0      # braille lines already matched
+announced=() # the notifications expected, in order
+fail() {
+    echo "$1" >&2
+    echo "Orca said, from shortly before the last line matched:" >&2
+    spoken | tail -n +"$((heard > 3 ? heard - 3 : 1))" | sed 's/^/    /' >&2
+    echo "The last keys Orca was given, and to which window:" >&2
+    awk '{ sub(/\r$/, "") } /vvvvv PROCESS ATSPI_KEY_/ { key = $0; sub(/^.*PROCESS /, "", key); sub(/ vvvvv$/, "", key) }
+        key != "" && /WINDOW: / { sub(/^.*WINDOW: +/, ""); print key " in " $0; key = "" }' "$log" 2>/dev/null |
+        tail -n 6 | sed 's/^/    /' >&2
+    echo "The game wrote:" >&2
+    sed 's/^/    /' "$work/game.err" >&2 2>/dev/null || true
+    exit 1
+}
+# Waits until the lines that the command $1 prints hold one matching the extended regular expression $2
+# after the first $3 of them (a variable's name), and counts them in $3 up to it; false after 30 s.
+await_line() {
+    local -n upto=$3
+    local deadline=$((SECONDS + 30)) at
+    while ((SECONDS < deadline)); do
+        at=$("$1" | tail -n +"$((upto + 1))" | grep -nxE -- "$2" | head -1 | cut -d: -f1 || true)
+        if [ -n "$at" ]; then
+            upto=$((upto + at))
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
+hear() {
+    await_line spoken "$1" heard || fail "Orca did not say: $1"
+}
+# Waits until Orca shows a braille line matching the extended regular expression $1, after the last one
+# matched. Orca 43 shows the application and the window before the focus, Orca 48 the focus alone.
+brailled() {
+    await_line brailled_lines "$1" shown && return 0
+    echo "Orca's braille line showed, from the last line matched:" >&2
+    brailled_lines | tail -n +"$((shown + 1))" | sed 's/^/    /' >&2
+    fail "Orca did not show on the braille line: $1"
+}
+literally() { printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g'; }
+# Waits for the notification with exactly the text $1, said and shown on the braille line.
+told() {
+    announced+=("$1")
+    hear "(notification )?$(literally "$1")"
+    brailled "$(literally "$1")"
+}
+key() { xdotool key --clearmodifiers "$1"; }
+# How many key events Orca has been given: the toolkit hands every key its window gets to the screen
+# reader first, but for the presses that call a menu item's shortcut or open a menu.
+keys_to_orca() { grep -ac 'vvvvv PROCESS ATSPI_KEY_' "$log" 2>/dev/null || true; }
+# Waits until Orca has been given $1 key events in all; false after 30 s.
+await_keys() {
+    local deadline=$((SECONDS + 30))
+    until (($(keys_to_orca) >= $1)); do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+# Holds the key $1 down until Orca has been given it, which tells that the game's window got it.
+hold_down() {
+    local before
+    before=$(keys_to_orca)
+    xdotool keydown "$1"
+    await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
+}
+# A modifier held, a key pressed and let go, then the modifier let go, each once the one before has come
+# through to Orca. The key's press calls the game's shortcut or menu at once, so that only its release
+# comes through; the toolkit gives the game the modifier's press only once Orca has answered for it, and
+# a press of Alt that reaches the menu bar after the menu it opened counts as Alt pressed alone, which
+# closes the menu again. No event of the game's shows that answer arriving: the key waits a moment more.
+chord() {
+    local before
+    before=$(keys_to_orca)
+    hold_down "$1"
+    sleep 0.15
+    xdotool key "$2"
+    await_keys $((before + 2)) || fail "the game's window did not get the $2 key of $1+$2"
+    xdotool keyup "$1"
+}
+# Waits until the window manager has given the keyboard to the window titled $1 and says so: the X
+# server's focus and the window manager's active window are both on it. A key sent before then would go
+# to the window under it, or be lost while the window manager, catching up with a window just closed,
+# moves the focus once more.
+window() {
+    local deadline=$((SECONDS + 30)) focused
+    until focused=$(xdotool getwindowfocus 2>/dev/null) &&
+        [ "$focused" = "$(xdotool getactivewindow 2>/dev/null)" ] &&
+        [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "$1" ]; do
+        ((SECONDS < deadline)) || fail "the window \"$1\" did not get the keyboard"
+        sleep 0.1
+    done
+}
+# Hears the dialog titled $1 said as it opens. Orca 48 at times says the name and role twice in one
+# utterance, with any program's dialog: it appends the dialog's name and role to a list it also keeps
+# cached as the dialog's text, and then reads that text after them.
+dialog() {
+    hear "$1 dialog\\.?( $1 dialog\\.?)?"
+}
+# Hears the game's box with the message $1 read out, and answers it with Enter.
+box() {
+    hear "alert $1\\."
+    hear "OK $button\."
+    brailled "(.* )?$1 alert( OK (push )?button)?"
+    window Trelvo
+    key Return
+    window Pombrel
+}
+# Opens the settings through the menu and hears them open with the focus on OK, then their values.
+open_settings() {
+    chord alt o
+    key e
+    window Einstellungen
+    dialog Einstellungen
+    hear "OK $button\."
+    told 'Streichhölzer: 15. Spielart: COMPUTER - SPIELER.'
+}
+# Presses the key $1 until the focus comes to a control whose spoken lines (the one that names its role,
+# with the one before it) match $2.
+move_to() {
+    local lines
+    for _ in $(seq 30); do
+        key "$1"
+        hear ".*\\b($button|radio button|spin button|text)\\b.*"
+        lines=$(spoken | sed -n "$((heard - 1)),${heard}p" | tr '\n' ' ')
+        if printf '%s\n' "$lines" | grep -qE -- "$2"; then return 0; fi
+    done
+    fail "$1 did not bring the focus to: $2"
+}
+
+# A session bus, the accessibility bus on it, and Orca with its defaults but for speech (below), with
+# braille on: with no braille display Orca still logs each line it would show. Orca writes its log through
+# a buffered file; on a terminal, which script gives it, it writes every line at once.
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export HOME=$work XDG_RUNTIME_DIR=$work
+# Speech on, so that Orca makes every utterance (Orca 48 makes none of the messages it would only speak
+# when speech is off), and no speech server, so that each is logged and none is synthesized.
+mkdir -p "$HOME/.local/share/orca"
+cat >"$HOME/.local/share/orca/orca-customizations.py" <<'SETTINGS'
+import orca.settings
+orca.settings.speechServerFactory = ""
+orca.settings.speechFactoryModules = []
+orca.settings.enableKeyEcho = False
+SETTINGS
+script -qfec "orca --enable=speech --enable=braille --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+orca=$!
+pids+=($orca)
+# Orca listens once its event loop runs: Orca 43 logs it as starting the registry, Orca 48 as starting
+# the AT-SPI main event loop.
+deadline=$((SECONDS + 30))
+until grep -aqE 'ORCA: Starting (registry|Atspi main event loop)' "$log" 2>/dev/null; do
+    why=
+    if ! kill -0 "$orca" 2>/dev/null; then
+        why="Orca ended before it listened"
+    elif ((SECONDS >= deadline)); then
+        why="Orca did not start listening within 30 s"
+        others=$(pgrep -u "$(id -u)" -x orca | grep -vxF "$(pgrep -P "$orca" -x orca || true)" || true)
+        [ -z "${TRELVO_OWN_PROCESSES:-}" ] && [ -n "$others" ] &&
+            why="$why: another Orca of this user runs (process $others), and no process namespace could be had"
+    fi
+    [ -z "$why" ] || { show_log_tail "$why" "$log" 30; fail "$why"; }
+    sleep 0.1
+done
+
+# What the game writes goes with a failure only: as it quits, the toolkit complains of the key events
+# the screen reader has not answered yet.
+"$game" 2>"$work/game.err" &
+game_pid=$!
+pids+=("$game_pid")
+hear 'Pombrel frame\.?'
+hear "Streichholz 1 $button\."
+told '15 Streichhölzer auf dem Tisch.'
+
+# The whole game, or with TRELVO_GAME=short only its start, for a check of what the game leaves at its end.
+if [ "${TRELVO_GAME:-whole}" = whole ]; then
+
+    # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
+    # answer, a penalty and a new game.
+    key space
+    told 'Noch 14 Streichhölzer.'
+    key Return
+    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
+    key Return # nothing taken
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    chord ctrl n
+    told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
+    # One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
+    for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
+        '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
+        '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
+        '4 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 1 Streichholz.'; do
+        move_to Tab "Streichholz [0-9]+ $button\."
+        key space
+        told "Noch ${turn%%|*}"
+        key Return
+        told "${turn#*|}"
+    done
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    box Verloren
+    told 'Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, Anwender 0. „Weiter“ legt eine neue Reihe.'
+    # A press on the decided game says how to go on; Strg+N says the score is back at 0.
+    key Return
+    told 'Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.'
+    chord ctrl n
+    told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
+    chord alt d
+    key w
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    # Who begins the next row, told as it is chosen, and chosen back.
+    chord alt o
+    key w
+    key c
+    told 'Wer fängt an: Computer. Das gilt ab der nächsten Reihe.'
+    chord alt o
+    key w
+    key a
+    told 'Wer fängt an: Anwender. Das gilt ab der nächsten Reihe.'
+
+    # The rules, a line at a time.
+    key F1
+    window Spielregeln
+    dialog Spielregeln
+    hear 'read only text\.' # named by the dialog alone, which has been said
+    hear 'Auf dem Tisch liegt .*'
+    key Down
+    hear 'Wer am Zug ist, nimmt .*'
+    key Escape
+    window Pombrel
+
+    # The settings say their values as they open, with the focus on OK; a value changed then is shown
+    # as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
+    # value, and shows it without "$l".
+    open_settings
+    move_to Tab "Streichhölzer: (15 spin button|spin button 15)\."
+    key Up
+    brailled '(.*Einstellungen dialog )?Streichhölzer: 16( \$l ?)?'
+    key Escape
+    window Pombrel
+    hear 'Pombrel frame\.?'
+
+    # Two players, named in the dialog that the settings' OK brings up.
+    open_settings
+    move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
+    key Up
+    key Return
+    # Each field's whole name said, selected to be typed over, and shown with its label on the braille
+    # line.
+    window 'Namen?'
+    dialog 'Namen\?'
+    hear '(.* )?Spieler 1 selected\.'
+    brailled '(.*Namen\? dialog )?Spieler 1: Spieler 1( \$l)?'
+    xdotool type Anna
+    key Tab
+    hear '(.* )?Spieler 2 selected\.'
+    brailled '(.*Namen\? dialog )?Spieler 2: Spieler 2( \$l)?'
+    xdotool type Bert
+    key Return
+    told 'Anna ist dran.'
+    window Pombrel
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    told 'Noch 14 Streichhölzer.'
+    move_to shift+Tab "Bert $button\."
+    key space
+    told 'Bert ist dran.'
+    move_to shift+Tab "Anna $button\."
+    key space # nothing taken
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern. Bert ist dran.'
+    # The computer's move by the menu, which the design keeps with two players, after a stick taken: whose
+    # turn it is after it.
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    told 'Noch 14 Streichhölzer.'
+    chord alt d
+    key c
+    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
+fi
+
+# Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
+# first and keeps a copy until it answers, so a key let go while the game quits would be held unanswered
+# when it ends, which the leak check would report.
+hold_down ctrl
+xdotool keydown q
+status=0
+wait "$game_pid" || status=$?
+xdotool keyup q keyup ctrl
+((status == 0)) || fail "the game ended with exit status $status"
+expected=$(printf '%s\n' "${announced[@]}")
+for what in speech braille; do
+    notifications=$(notified $what)
+    [ "$notifications" = "$expected" ] ||
+        fail "the notifications were not each presented once in $what: $(diff <(echo "$expected") <(echo "$notifications"))"
+done
+# Orca 48 logs what it keeps in its list of notifications; Orca 43 keeps the text it shows in braille.
+if grep -aq "NOTIFICATION PRESENTER: Adding" "$log"; then
+    listed=$(sed -n "s/\r$//; s/^.*NOTIFICATION PRESENTER: Adding ' *\(.*[^ ]\) *'\.$/\1/p" "$log")
+    [ "$listed" = "$expected" ] ||
+        fail "Orca's list of notifications is not what was told: $(diff <(echo "$expected") <(echo "$listed"))"
+fi
+echo "Orca said and showed each of the ${#announced[@]} notifications once, in order"
