@@ -15,7 +15,11 @@ class TE;
 class TFr;
 
 // The main window: the row of sticks, whose turn it is, the score and the buttons that close a turn.
-// It turns clicks, keys and menu choices into calls on the game and redraws from the game's state.
+// It turns clicks, keys and menu choices into calls on the game and redraws from the game's state. Its
+// class and unit names are the design's (TForm1 in the unit spiel, "game"; the settings dialog TE in
+// Einstell, the names dialog TFr in Nameu), as are its handlers': each is named after the control and the
+// event it answers (SP1Click: the control SP1 clicked; see ControlNames.h), so that the design's account
+// of a control and the code that answers it share one name.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 

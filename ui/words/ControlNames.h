@@ -4,7 +4,11 @@
 #include <QString>
 
 // The object names of every control, with its role: the windows name their controls from here, and the
-// tests find them by the same names.
+// tests find them by the same names. The names are the game's design's, kept as it gave them: numbered
+// defaults (Button16, Label4, GroupBox1) and German words cut short (SP1 for "Spieler 1", GC and GA for
+// the wins, "Gewinne", of the computer and the user, "Anwender"), so that a control the design names is
+// found in the code by that name. The members that hold the controls and the handlers named after them
+// (Button16Click: Button16 clicked) carry the same names.
 namespace controls {
 
 // The main window.
