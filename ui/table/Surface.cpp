@@ -2,6 +2,7 @@
 
 #include "look/GameStyle.h"
 #include "look/Look.h"
+#include "table/FittedText.h"
 #include "table/PlayButton.h"
 #include "table/ScoreBox.h"
 #include "table/Stick.h"
@@ -63,25 +64,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
-// Shows as much of `name` as `room` holds in `control`'s font, cut short with "…" where it does not fit,
-// and then gives it whole, with `suffix`, as the tooltip. A screen reader gets it whole in any case.
-// Returns the text to show, `suffix` after it.
-QString fitName(QWidget* control, const QString& name, int room, const QString& suffix = {}) {
-    const QString shown = control->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
-    control->setToolTip(shown == name ? QString() : look::toolTip(name + suffix, control));
-    if (control->accessibleName() != name + suffix)
-        control->setAccessibleName(name + suffix);
-    return shown + suffix;
-}
-
-// A control that the Tab key can move the focus to.
-bool takesTabFocus(const QWidget* w) {
-    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0;
-}
-
 } // namespace
 
-Surface::Surface(QWidget* table) : QWidget(table) {
+Surface::Surface(QWidget* table) : QWidget(table), focusPlace_(this) {
     setObjectName(controls::window::surface);
     build();
     setDesignedTabOrder();
@@ -179,40 +164,8 @@ void Surface::setNarration(const NamedText& text) {
     layOutNarration();
 }
 
-// The narration in its two lines. Where a long name makes it longer, the name is cut short with "…", so
-// that the sentence and the hint after it stay whole; the whole text is then the tooltip, and what a
-// screen reader reads.
 void Surface::layOutNarration() {
-    const QFontMetrics metrics = narration_->fontMetrics();
-    const int width = narration_->contentsRect().width();
-    const auto fits = [&](const QString& text) {
-        return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <=
-               narration_->contentsRect().height();
-    };
-    const NamedText& text = narrationText_;
-    const QString whole = text.whole();
-    const auto withNameIn = [&](int room) {
-        return text.before + metrics.elidedText(text.name, Qt::ElideRight, room) + text.after;
-    };
-    QString shown = whole;
-    if (!text.name.isEmpty() && !fits(whole)) {
-        // The widest room for the name at which the text still fits.
-        int low = 0;
-        int high = metrics.horizontalAdvance(text.name);
-        while (low < high) {
-            const int mid = (low + high + 1) / 2;
-            if (fits(withNameIn(mid)))
-                low = mid;
-            else
-                high = mid - 1;
-        }
-        shown = withNameIn(low);
-    }
-    narration_->setText(shown);
-    const bool shortened = shown != whole;
-    narration_->setToolTip(shortened ? look::toolTip(whole, narration_) : QString());
-    if (const QString read = shortened ? whole : QString(); narration_->accessibleName() != read)
-        narration_->setAccessibleName(read); // told to a screen reader: only when it changes
+    showFitted(narration_, narrationText_);
 }
 
 void Surface::layOutTexts() {
@@ -293,26 +246,11 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
 // ---- focus --------------------------------------------------------------------------------------
 
 void Surface::setShown(QWidget* control, bool shown) {
-    // The window's focused control, while a box is up over it too: the window gives the focus back to it.
-    if (!shown && window()->focusWidget() == control) {
-        focusPlace_ = control;
-        setFocus(Qt::OtherFocusReason);
-    }
-    control->setVisible(shown);
+    focusPlace_.setShown(control, shown);
 }
 
-// With the focus on the surface, Tab and Shift+Tab go on from the place of the control that vanished.
 bool Surface::focusNextPrevChild(bool next) {
-    if (window()->focusWidget() != this || !focusPlace_)
-        return QWidget::focusNextPrevChild(next);
-    QWidget* w = focusPlace_;
-    do
-        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-    while (w != focusPlace_ && !(w->window() == window() && takesTabFocus(w)));
-    if (!takesTabFocus(w))
-        return QWidget::focusNextPrevChild(next);
-    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return focusPlace_.moveOn(next) || QWidget::focusNextPrevChild(next);
 }
 
 // Inside the surface's edge, a pixel in from it.

@@ -2,9 +2,9 @@
 
 #include "look/SurfaceScale.h"
 #include "State.h"
+#include "table/FocusPlace.h"
 #include "words/Wording.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -79,7 +79,7 @@ private:
     std::array<QString, 2> captions_;
     std::array<QString, 2> playerNames_;
     NamedText narrationText_;
-    QPointer<QWidget> focusPlace_; // the control that last vanished with the focus on it
+    FocusPlace focusPlace_;
 
     std::array<Stick*, trelvo::stickCount> sticks_{};
     QLabel* INFO = nullptr;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "words/Wording.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Texts fitted to the room they are shown in, in the font of the control that shows them. Where a text is
+// cut short, it is given whole as the control's tooltip and to a screen reader.
+
+// Shows as much of `name` as `room` holds in `control`'s font, cut short with "…" where it does not fit,
+// and then gives it whole, with `suffix`, as the tooltip. A screen reader gets it whole in any case.
+// Returns the text to show, `suffix` after it.
+QString fitName(QWidget* control, const QString& name, int room, const QString& suffix = {});
+
+// Shows `text` in `label`, word-wrapped in the label's height. Where it is longer, the name in it is cut
+// short with "…", so that the sentence around it stays whole; the whole text is then the tooltip, and
+// what a screen reader reads.
+void showFitted(QLabel* label, const NamedText& text);
