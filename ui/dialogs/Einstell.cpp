@@ -20,7 +20,6 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     setFont(look::fontWithCharHeight(8));
     setFixedSize(255, 189);
     move(261, 146);
-    placement::keepOnScreen(this);
 
     auto* label = new QLabel(QStringLiteral("Streichhölzer:"), this);
     label->setObjectName(controls::settings::Label2);

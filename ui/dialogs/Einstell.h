@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/Settings.h"
+#include "look/Placement.h"
 #include "look/SurfaceScale.h"
 
 #include <QDialog>
@@ -41,6 +42,7 @@ private:
     QRadioButton* COGSP = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Button1 = nullptr;
-    SurfaceScale scale_;          // the designed layout, drawn at the table's factor
-    Announcer* values_ = nullptr; // tells the values as the dialog opens
+    placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
+    SurfaceScale scale_;                 // the designed layout, drawn at the table's factor
+    Announcer* values_ = nullptr;        // tells the values as the dialog opens
 };

@@ -135,7 +135,7 @@ void showText(QWidget* parent, const QString& objectName, const QString& title, 
         return dialog.sizeHint();
     });
     text->setFocus(Qt::OtherFocusReason);
-    placement::keepOnScreen(&dialog);
+    const placement::OnScreen onScreen(&dialog);
     dialog.exec();
 }
 

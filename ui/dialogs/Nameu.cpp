@@ -36,7 +36,6 @@ TFr::TFr(QWidget* parent) : QDialog(parent) {
     setFont(look::fontWithCharHeight(11));
     setFixedSize(306, 175);
     move(216, 135);
-    placement::keepOnScreen(this);
 
     QLabel* label1 =
         makeLabel(this, controls::names::Label1, defaultName(trelvo::Player::One) + u':', {72, 40});

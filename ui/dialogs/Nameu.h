@@ -1,5 +1,6 @@
 #pragma once
 
+#include "look/Placement.h"
 #include "look/SurfaceScale.h"
 
 #include <QDialog>
@@ -33,5 +34,6 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QPushButton* Button1 = nullptr;
-    SurfaceScale scale_; // the designed layout, drawn at the table's factor
+    placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
+    SurfaceScale scale_;                 // the designed layout, drawn at the table's factor
 };

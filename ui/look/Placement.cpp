@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,52 +32,55 @@ QPoint shiftOnScreen(const QWidget* window, const QRect& outer) {
             shiftInto(outer.top(), outer.bottom(), area.top(), area.bottom())};
 }
 
-// Keeps a window on the screen each time it is shown, before the window system maps it, and remembers
-// the widest frame the window manager has given it.
-// (A QObject of its own type, so that it is found among the window's children by that type.)
-class OnScreen : public QObject {
-    Q_OBJECT
+constexpr const char* knownFrameProperty = "trelvoKnownFrame";
 
-public:
-    using QObject::QObject;
-
-    // `now` widened, side by side, to the widest frame seen so far.
-    QMargins widest(QMargins now) {
-        widest_ = QMargins(std::max(widest_.left(), now.left()), std::max(widest_.top(), now.top()),
-                           std::max(widest_.right(), now.right()), std::max(widest_.bottom(), now.bottom()));
-        return widest_;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QMargins widest_;
-};
-
-// The frame of `window` in its normal state, as far as it is known. A window manager draws a maximised or
-// full-screen window with less frame or none, and a window leaving that state keeps the frame it had
-// there until the window manager has framed it anew: so where keepOnScreen watches the window, each side
-// is the widest it has been seen with.
-QMargins knownFrame(const QWidget* window) {
+// The frame the window manager gives `window` now; none while it is not mapped.
+QMargins currentFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
-    const QMargins now = handle && window->isVisible() ? handle->frameMargins() : QMargins();
-    auto* keeper = window->findChild<OnScreen*>(QString(), Qt::FindDirectChildrenOnly);
-    return keeper ? keeper->widest(now) : now;
+    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
 }
 
-// The frame is looked at wherever the window manager may have framed the window anew, and at its
+QMargins widest(QMargins a, QMargins b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
+
+// What is known of `window`'s frame with what it has now, side by side.
+QMargins frameOf(const QWidget* window) {
+    return widest(knownFrame(window), currentFrame(window));
+}
+
+} // namespace
+
+// A window manager draws a maximised or full-screen window with less frame or none, and a window leaving
+// that state keeps the frame it had there until the window manager has framed it anew: so each side is
+// the widest it has been seen with.
+void learnFrame(QWidget* window) {
+    if (const QMargins frame = frameOf(window); frame != knownFrame(window))
+        window->setProperty(knownFrameProperty, QVariant::fromValue(frame));
+}
+
+QMargins knownFrame(const QWidget* window) {
+    return window->property(knownFrameProperty).value<QMargins>();
+}
+
+OnScreen::OnScreen(QWidget* window) : window_(window) {
+    window->installEventFilter(this);
+}
+
+// The frame is learnt wherever the window manager may have framed the window anew, and at its
 // activation, which comes before a player can maximise it.
 bool OnScreen::eventFilter(QObject* watched, QEvent* event) {
-    auto* window = static_cast<QWidget*>(watched);
+    if (watched != window_)
+        return false;
     switch (event->type()) {
     case QEvent::Show:
-        moveOnScreen(window);
+        moveOnScreen(window_);
         break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        knownFrame(window);
+        learnFrame(window_);
         break;
     default:
         break;
@@ -84,15 +88,13 @@ bool OnScreen::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace
-
 // Before the window is first mapped nobody knows its frame yet: the frame of another of the program's
 // windows on the screen stands in for it, and failing that the style's title bar height with a thin border.
 QMargins expectedFrame(const QWidget* window) {
-    if (const QMargins own = knownFrame(window); !own.isNull())
+    if (const QMargins own = frameOf(window); !own.isNull())
         return own;
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (const QMargins frame = knownFrame(other); other != window && !frame.isNull())
+        if (const QMargins frame = frameOf(other); other != window && !frame.isNull())
             return frame;
     const int border = 4;
     return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
@@ -119,10 +121,6 @@ void moveOnScreen(QWidget* window) {
 
 QRect placedOnScreen(const QWidget* window, const QRect& inside) {
     return inside.translated(shiftOnScreen(window, inside.marginsAdded(expectedFrame(window))));
-}
-
-void keepOnScreen(QWidget* window) {
-    window->installEventFilter(new OnScreen(window));
 }
 
 void centreOnScreen(QWidget* window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
@@ -9,9 +10,27 @@ class QWidget;
 // Where the windows stand on the screen, frame and all.
 namespace placement {
 
-// Every time `window` is shown it keeps its own place where that fits the screen's available area, and is
-// moved just as far as needed to lie wholly inside it where it does not.
-void keepOnScreen(QWidget* window);
+// A member of each of the program's windows: every time the window is shown it keeps its own place where
+// that fits the screen's available area, and is moved just as far as needed to lie wholly inside it where
+// it does not; and it learns the window's frame wherever the window manager may have framed it anew.
+class OnScreen : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OnScreen(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+};
+
+// What `window` has learnt of the frame the window manager gives it in its normal state: each side the
+// widest it has been seen with; none before it was first mapped. Kept on the window, changed only by
+// learnFrame.
+QMargins knownFrame(const QWidget* window);
+void learnFrame(QWidget* window);
 
 // Moves `window`'s frame just as far as it takes to lie wholly in its screen's available area.
 void moveOnScreen(QWidget* window);

@@ -42,7 +42,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
     move(windowPlace);
-    placement::keepOnScreen(this);
     play(game_.begin()); // heard once the window is active and the focus has been told
     surface_->stick(1)->setFocus();
 }

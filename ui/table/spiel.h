@@ -3,6 +3,7 @@
 #include "dialogs/Hilfe.h"
 #include "dialogs/Settings.h"
 #include "Game.h"
+#include "look/Placement.h"
 #include "table/Presenter.h"
 
 #include <QMainWindow>
@@ -65,6 +66,7 @@ private:
     void showMessage(trelvo::Message message);
     void zoomTo(qreal factor);
 
+    placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
     Presenter presenter_;
     TE* settingsDialog_ = nullptr;
