@@ -9,6 +9,7 @@ std::unique_ptr<Windows> startWindows() {
     windows->Form1.show();
     QTimer::singleShot(0, &windows->Form1, [w = windows.get()] {
         setUpApplicationIcon();
+        w->Form1.addMenuPictures();
         w->E = new TE(&w->Form1);
         w->Fr = new TFr(&w->Form1);
         w->Form1.attachDialogs(w->E, w->Fr);

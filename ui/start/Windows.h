@@ -21,7 +21,7 @@ struct Windows {
 };
 
 // Makes the windows as the program starts: the main window at once, shown. The first sight of it needs
-// neither the dialogs nor the icon; they are made at the event loop's first turn, after the window has
+// neither the dialogs nor the icons; they are made at the event loop's first turn, after the window has
 // been handed to the window system and while it maps and decorates it, and before any input can reach
 // the window.
 std::unique_ptr<Windows> startWindows();

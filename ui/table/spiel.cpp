@@ -80,25 +80,20 @@ void TForm1::buildMenu() {
     menuBar()->setObjectName(controls::window::MainMenu1);
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(controls::window::datei1);
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, const QIcon& picture,
-                          auto handler) {
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, auto handler) {
         QAction* action = menu->addAction(text);
         action->setObjectName(name);
-        action->setIcon(picture);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     QAction* newGame = addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
-                               pictures::icon(QStringLiteral("neues-spiel")), &TForm1::NeuesSpiel1Click);
+                               &TForm1::NeuesSpiel1Click);
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"),
-            pictures::icon(QStringLiteral("weiter")), &TForm1::Button17Click);
-    addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"),
-            pictures::icon(QStringLiteral("computer")), &TForm1::Button16Click);
+    addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"), &TForm1::Button17Click);
+    addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"), &TForm1::Button16Click);
     datei->addSeparator()->setObjectName(controls::window::N1);
     // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
-    QAction* quit =
-        addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), QIcon(), &TForm1::Ende1Click);
+    QAction* quit = addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), &TForm1::Ende1Click);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
@@ -106,8 +101,8 @@ void TForm1::buildMenu() {
     QMenu* werBeginnt = optionen->addMenu(QStringLiteral("&Wer fängt an"));
     werBeginnt->setObjectName(controls::window::Werfngtan1);
     werBeginnt->menuAction()->setObjectName(controls::window::Werfngtan1);
-    AN = addItem(werBeginnt, controls::window::AN, QStringLiteral("&Anwender"), QIcon(), &TForm1::ANClick);
-    CO = addItem(werBeginnt, controls::window::CO, QStringLiteral("&Computer"), QIcon(), &TForm1::COClick);
+    AN = addItem(werBeginnt, controls::window::AN, QStringLiteral("&Anwender"), &TForm1::ANClick);
+    CO = addItem(werBeginnt, controls::window::CO, QStringLiteral("&Computer"), &TForm1::COClick);
     auto* starters = new QActionGroup(this);
     starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* item : {AN, CO}) {
@@ -115,33 +110,42 @@ void TForm1::buildMenu() {
         starters->addAction(item);
     }
     AN->setChecked(true);
-    addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"), QIcon(),
+    addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"),
             &TForm1::Einstellungn1Click);
 
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(controls::window::Ansicht1);
     // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-    QAction* larger = addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), QIcon(),
-                              &TForm1::Groesser1Click);
+    QAction* larger =
+        addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
     larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* smaller = addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), QIcon(),
-                               &TForm1::Kleiner1Click);
+    QAction* smaller =
+        addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
     smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
-                                QIcon(), &TForm1::Originalgroesse1Click);
+                                &TForm1::Originalgroesse1Click);
     original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(controls::window::Hilfe1);
-    QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"), QIcon(),
+    QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"),
                              [this] { Hilfe::showRules(this, rulesKeys_, surface_->factor()); });
     rules->setShortcut(QKeySequence::HelpContents);
-    addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"), QIcon(),
+    addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"),
             [this] { Hilfe::showAbout(this, surface_->factor()); });
 
     // The keys the rules text names, the items' own.
     rulesKeys_ = {newGame->shortcut(), quit->shortcut(),    rules->shortcut(),
                   larger->shortcut(),  smaller->shortcut(), original->shortcut()};
+}
+
+// The pictures of the menu's items: none is seen before a menu opens.
+void TForm1::addMenuPictures() {
+    const std::pair<QLatin1String, const char*> pictured[]{{controls::window::NeuesSpiel1, "neues-spiel"},
+                                                           {controls::window::Weiter1, "weiter"},
+                                                           {controls::window::Computer1, "computer"}};
+    for (const auto& [item, picture] : pictured)
+        findChild<QAction*>(item)->setIcon(pictures::icon(QLatin1String(picture)));
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

@@ -29,6 +29,8 @@ public:
 
     // The settings and names dialogs this window opens and takes its settings from.
     void attachDialogs(TE* settings, TFr* names);
+    // Gives the menu's items their pictures.
+    void addMenuPictures();
 
     const trelvo::Game& game() const { return game_; }
 
