@@ -780,6 +780,22 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
     }
 }
 
+// The computer's move on the last stick tells the one stick that vanished, not the two it drew: the
+// third coin flip is 2, the first two come on rows of 17 and 13, where no move wins.
+TEST_F(GameTest, TheComputersTakeIsTheSticksThatVanished) {
+    Game& g = start(firstSticks(17));
+    EXPECT_EQ(described(g.ComputerZug().events), std::vector<std::string>{"computer took 1"});
+    for (int k : {16, 15, 14})
+        (void)g.takeStick(k);
+    EXPECT_EQ(described(g.ComputerZug().events), std::vector<std::string>{"computer took 1"});
+    while (state().remaining > 1)
+        (void)g.takeStick(standingSticks(state()).back());
+    ASSERT_EQ(state().standingCount(), 1);
+    EXPECT_EQ(described(g.ComputerZug().events),
+              (std::vector<std::string>{"told Gewonnen", "computer took 1"}));
+    EXPECT_EQ(state().remaining, -1) << "the count goes below 0 by the move drawn";
+}
+
 // A message comes with the state to show while it is up: for a loss, the sticks that vanish before the
 // check gone and the point not counted yet.
 TEST_F(GameTest, AMessageCarriesTheStateAtItsStep) {

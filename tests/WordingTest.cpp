@@ -293,6 +293,9 @@ private slots:
         QTest::newRow("a press after the end, then nothing")
             << Events{PressedAfterEnd{}, StarterChosen{}} << 0 << Mode::Computer
             << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("the end, then a fresh row")
+            << Events{Told{Message::Lost, at}, RowLaidOut{15}} << 15 << Mode::Computer
+            << "Neue Reihe mit 15 Streichhölzern.";
         QTest::newRow("the end, then something that moved nothing")
             << Events{Told{Message::Lost, at}, NewLineUp{}} << 0 << Mode::Computer
             << "Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. „Weiter“ "

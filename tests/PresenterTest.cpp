@@ -1,0 +1,51 @@
+// What the main window keeps of a game beyond the rules' state: the names as shown, what the narration
+// line tells of, and what the screen reader has yet to be told, once.
+
+#include "table/Presenter.h"
+
+#include "Game.h"
+
+#include <QTest>
+
+using namespace trelvo;
+
+class PresenterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Everything recorded since the last announcement is told once, worded when it is taken; what was
+    // forgotten is not told.
+    void eachEventIsToldOnce() {
+        Presenter presenter;
+        Game game;
+        presenter.record(game.begin());
+        presenter.record(game.takeStick(15));
+        const std::array<QString, 2> starters{QStringLiteral("Anwender"), QStringLiteral("Computer")};
+        QCOMPARE(presenter.takeAnnouncement(game.state(), starters),
+                 QStringLiteral("Noch 14 Streichhölzer."));
+        QCOMPARE(presenter.takeAnnouncement(game.state(), starters), QString());
+        presenter.record(game.takeStick(14));
+        presenter.forgetUntold();
+        QCOMPARE(presenter.takeAnnouncement(game.state(), starters), QString());
+        presenter.record(game.closeTurn()); // two taken: the computer answers 13 with a coin flip, 1
+        QCOMPARE(presenter.takeAnnouncement(game.state(), starters),
+                 QStringLiteral("Computer nimmt 1 Streichholz. Noch 12 Streichhölzer."));
+        QCOMPARE(presenter.narration(game.state()).whole(), QStringLiteral("Computer nimmt 1 Streichholz."));
+    }
+
+    // The score lines carry "Computer" and "Anwender" until the players are named, then their names as
+    // shown; a name left empty is the place's own.
+    void namesAsShown() {
+        Presenter presenter;
+        QCOMPARE(presenter.scoreCaption(0), QStringLiteral("Computer"));
+        QCOMPARE(presenter.scoreCaption(1), QStringLiteral("Anwender"));
+        QCOMPARE(presenter.nameOf(Player::Two), QStringLiteral("Spieler 2"));
+        presenter.namePlayers(QStringLiteral("Anna"), QStringLiteral("  "));
+        QCOMPARE(presenter.scoreCaption(0), QStringLiteral("Anna"));
+        QCOMPARE(presenter.scoreCaption(1), QStringLiteral("Spieler 2"));
+        QCOMPARE(presenter.nameOf(Player::One), QStringLiteral("Anna"));
+    }
+};
+
+QTEST_MAIN(PresenterTest)
+#include "PresenterTest.moc"
