@@ -321,7 +321,15 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
     p.takeFromLeft(1);
     p.click("Button16"); // 12: it takes 3
     QCOMPARE(line->text(), QStringLiteral("Computer nimmt 3 Streichhölzer."));
-    p.click("Button16");
+    // While "Geschummelt" is up, the line still tells the computer's move; then the penalty's row.
+    QString underTheBox;
+    p.boxes.answering = false;
+    QVERIFY(p.openDialog(QString(), [&](QWidget* box) {
+        underTheBox = line->text();
+        static_cast<QDialog*>(box)->accept();
+    }));
+    p.boxes.answering = true;
+    QCOMPARE(underTheBox, QStringLiteral("Computer nimmt 3 Streichhölzer."));
     QCOMPARE(line->text(), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
     QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
     QCOMPARE(p.text("GC"), QStringLiteral("0"));

@@ -153,12 +153,13 @@ void TForm1::addMenuPictures() {
 // The one way from an operation to the screen: the state at its message with the box over it, then the
 // state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
-    presenter_.record(outcome);
+    // While a box is up, the narration line still tells what it told before the operation.
     for (const trelvo::Event& event : outcome.events)
         if (const auto* told = std::get_if<trelvo::Told>(&event)) {
             redraw(told->state);
             showMessage(told->message);
         }
+    presenter_.record(outcome);
     redraw(outcome.state);
     announce();
 }
