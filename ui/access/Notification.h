@@ -6,16 +6,10 @@
 class QAccessibleInterface;
 class QLabel;
 
-// A text told to a screen reader where no change of focus tells it. To assistive technology it is an
-// object of the role "notification" (AT-SPI: ROLE_NOTIFICATION), not drawn and without a name of its own,
-// holding one label with the text; each text is given by hiding the notification, setting the label's
-// text and showing the notification again, so that the toolkit sends its "showing" state change (AT-SPI
-// object:state-changed:showing). How Orca presents it: see the README's screen-reader table.
-//
-// The label itself is never shown, so that the window or dialog around it never counts it among its own
-// texts, which would keep an old announcement as part of what the window says it is. Orca reads hidden
-// labels of a notification only inside a status bar: the notification stands in a status line of its own,
-// not drawn either, with nothing else in it.
+// A text told to a screen reader where no change of focus tells it: an object of the role "notification",
+// not drawn, holding one label with the text, which is never shown, inside a status line of its own, not
+// drawn either. Each text is given by hiding the notification, setting the label and showing the
+// notification again. Why it is built so, and how Orca presents it: the README's screen-reader table.
 class Notification : public QWidget {
     Q_OBJECT
 
