@@ -11,6 +11,7 @@ cd "$root"
 # The parts, lowest first: a part may include itself and the parts before it.
 parts=(game ui/words ui/look ui/input ui/access ui/dialogs ui/table ui/start fixture tests bench)
 
+# The place of part $1 in the list; nothing where it is not one.
 rank() {
     local i
     for i in "${!parts[@]}"; do
@@ -19,8 +20,6 @@ rank() {
             return
         fi
     done
-    echo "not in a part: $1" >&2
-    exit 2
 }
 
 # The unit an include names, as a path without its extension; nothing for the toolkit's, the build's own
@@ -41,6 +40,11 @@ status=0
 while IFS= read -r file; do
     unit=${file%.*}
     part=${file%/*}
+    if [ -z "$(rank "$part")" ]; then
+        echo "not in a part: $file"
+        status=1
+        continue
+    fi
     while IFS= read -r name; do
         target=$(resolve "${file%/*}" "$name")
         [ -n "$target" ] && [ "$target" != "$unit" ] || continue

@@ -43,6 +43,10 @@ prepare() {
         cmp -s "$copy.new/$file" "$copy/$file" ||
             { mkdir -p "$(dirname "$copy/$file")" && cp "$copy.new/$file" "$copy/$file"; }
     done
+    # Files the tree no longer has go from the copy too.
+    (cd "$copy" && find . -path ./build -prune -o -type f -print0) | while IFS= read -r -d '' file; do
+        [ -e "$copy.new/$file" ] || rm -f "$copy/$file"
+    done
     rm -rf "$copy.new"
     cmake -S "$copy" -B "$copy/build" -DCMAKE_BUILD_TYPE=Debug -DTRELVO_WARNINGS_AS_ERRORS=OFF >/dev/null
     cmake --build "$copy/build" -j "$cores" >/dev/null
