@@ -320,6 +320,20 @@ void SurfaceTest::theFocusOnTheSurfaceShows() {
     for (QRgb colour : marked)
         best = std::max(best, contrast(colour, blue));
     QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 to the blue").arg(best)));
+    // The top line: a pixel in from the edge, as wide as the factor draws 2 pixels, and no wider; looked at
+    // between the sides, which run down every row.
+    const QImage shot = surface->grab().toImage();
+    const int width = std::max(2, int(std::lround(2 * factor)));
+    const auto whiteIn = [&shot, blue, width](int row) {
+        for (int x = width + 2; x < shot.width() - width - 2; ++x)
+            if ((shot.pixel(x, row) & 0xffffff) != blue)
+                return true;
+        return false;
+    };
+    QVERIFY(!whiteIn(0));
+    for (int row = 1; row <= width; ++row)
+        QVERIFY2(whiteIn(row), qPrintable(QStringLiteral("row %1").arg(row)));
+    QVERIFY(!whiteIn(width + 1));
 
     typeKey(Qt::Key_Tab); // on to stick 2: the mark goes
     QCOMPARE(QApplication::focusWidget(), p.stick(2));
