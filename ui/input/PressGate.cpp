@@ -84,11 +84,11 @@ bool PressGate::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         return mouseEvent(static_cast<QWindow*>(watched), static_cast<const QMouseEvent*>(event));
     default:
-        return keyEvent(watched, event);
+        return keyEvent(event);
     }
 }
 
-bool PressGate::keyEvent(QObject*, QEvent* event) {
+bool PressGate::keyEvent(QEvent* event) {
     // A window blocked by a modal one gets no key events, its releases neither: a key let go while a box
     // opens or closes may never be seen going up. Its repeats still show by their marks and time stamps.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {

@@ -63,7 +63,7 @@ private:
     // arrived, with room for a loaded event queue.
     static bool within(const std::optional<Moment>& earlier, const Moment& later, quint64 span);
 
-    bool keyEvent(QObject* watched, QEvent* event);
+    bool keyEvent(QEvent* event);
     bool mouseEvent(QWindow* window, const QMouseEvent* event);
     void forgetHeldKeys();
 

@@ -139,4 +139,3 @@ void centreOnScreen(QWidget* window) {
 
 } // namespace placement
 
-#include "Placement.moc"
