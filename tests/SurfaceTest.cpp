@@ -414,36 +414,62 @@ void SurfaceTest::aControlIsMarkedOnlyWithTheFocus() {
 }
 
 void SurfaceTest::theNarrationKeepsItsHintWhole_data() {
-    QTest::addColumn<qreal>("factor");
-    QTest::newRow("designed") << 1.0;
-    QTest::newRow("twice") << 2.0;
+    QTest::addColumn<qreal>("factor"); // 0: as large as a maximised window draws it
+    QTest::addColumn<QString>("name");
+    const std::pair<const char*, QString> names[] = {
+        {"short", QStringLiteral("Ida")},
+        {"long", QStringLiteral("Maximilian Alexander von Hohenstein-Lichtenberg")},
+        {"one long word", QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänswitwe")},
+        // Player 2's name below begins alike: the first letters alone would not tell them apart.
+        {"alike at the start", QStringLiteral("Bartholomäus Konstantin von Hohenzollern-Sigmaringen")},
+    };
+    for (const auto& [label, name] : names) {
+        QTest::addRow("%s, designed", label) << 1.0 << name;
+        QTest::addRow("%s, twice", label) << 2.0 << name;
+        QTest::addRow("%s, maximised", label) << 0.0 << name;
+    }
 }
 
-// A long name that would push the end of a game's narration out of its two lines is cut short there: the
-// sentence and the hint stay whole, and the whole text is the tooltip and what a screen reader reads.
+// A long name that would push the end of a game's narration out of its two lines is cut short there: it
+// keeps at least its first letters and the "…" that says it was cut, the sentence and the hint stay whole,
+// and the whole text is the tooltip and what a screen reader reads.
 void SurfaceTest::theNarrationKeepsItsHintWhole() {
     QFETCH(qreal, factor);
+    QFETCH(QString, name);
     Program p;
-    const QString name = QStringLiteral("Maximiliane Friederike von Hohenzollern-Sigmaringen-Liechtenstein");
     // Player 2's name is longer still, and not in the narration: it is not the one to cut short.
     p.nameThePlayers(name, "Bartholomäus Konstantin von Hohenzollern-Sigmaringen-Liechtenstein-Habsburg");
-    p.zoomTable(factor);
+    if (factor == 0) {
+        p.Form1.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return p.Form1.findChild<Surface*>()->factor() > 1; }));
+    } else {
+        p.zoomTable(factor);
+    }
     for (int turn = 0; turn < 5; ++turn) { // three sticks a turn: player 1 takes the last
         p.takeFromLeft(3);
         if (turn < 4)
             p.click(turn % 2 == 0 ? "SP2" : "SP1");
     }
     QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
-    const QString whole =
-        "Spiel vorbei: " + name + " hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.";
+    const QString before = QStringLiteral("Spiel vorbei: ");
+    const QString after =
+        QStringLiteral(" hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.");
     auto* narration = p.in<QLabel>("narration");
     const QString shown = narration->text();
-    QVERIFY2(shown.startsWith("Spiel vorbei: Maximiliane") && shown.contains(u'…') &&
-                 shown.endsWith(" hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe."),
-             qPrintable(shown));
+    QVERIFY2(shown.startsWith(before) && shown.endsWith(after), qPrintable(shown));
+    const QString nameShown = shown.mid(before.size(), shown.size() - before.size() - after.size());
+    if (name.size() <= 3) {
+        QCOMPARE(nameShown, name);
+    } else if (nameShown != name) {
+        QVERIFY2(nameShown.endsWith(u'…') && nameShown.size() > 3 && name.startsWith(nameShown.chopped(1)),
+                 qPrintable(shown));
+        QVERIFY(narration->toolTip().remove(QStringLiteral("<br>")).contains(name)); // broken into lines
+    }
     QVERIFY(narration->heightForWidth(narration->width()) <= narration->height());
-    QCOMPARE(narration->accessibleName(), whole);
-    QVERIFY(narration->toolTip().contains(name.left(20)));
+    QVERIFY(narration->geometry().bottom() < narration->parentWidget()->height());
+    // What a screen reader reads: the label's name where it has one, else its text.
+    QCOMPARE(narration->accessibleName().isEmpty() ? shown : narration->accessibleName(),
+             before + name + after);
 }
 
 void SurfaceTest::theTopLineStandsOnOneBaseline_data() {

@@ -3,11 +3,32 @@
 #include "look/Look.h"
 
 #include <QLabel>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
+namespace {
+
+// A name cut short keeps at least this many letters before its "…": fewer would not tell who is meant.
+constexpr int keptLetters = 3;
+
+// The width of the name's first letters and the "…" after them: the least a cut name is given.
+int leastRoom(const QFontMetrics& metrics, const QString& name) {
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    for (int kept = 0; kept < keptLetters && end != -1 && end < name.size(); ++kept)
+        end = letters.toNextBoundary();
+    return metrics.horizontalAdvance(name.left(end < 0 ? name.size() : end) + QChar(0x2026)) + 1;
+}
+
+} // namespace
+
+QString elidedName(const QFontMetrics& metrics, const QString& name, int room) {
+    return metrics.elidedText(name, Qt::ElideRight, std::max(room, leastRoom(metrics, name)));
+}
+
 QString fitName(QWidget* control, const QString& name, int room, const QString& suffix) {
-    const QString shown = control->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0));
+    const QString shown = elidedName(control->fontMetrics(), name, room);
     control->setToolTip(shown == name ? QString() : look::toolTip(name + suffix, control));
     if (control->accessibleName() != name + suffix)
         control->setAccessibleName(name + suffix);
@@ -23,11 +44,11 @@ void showFitted(QLabel* label, const NamedText& text) {
     };
     const QString whole = text.whole();
     const auto withNameIn = [&](int room) {
-        return text.before + metrics.elidedText(text.name, Qt::ElideRight, room) + text.after;
+        return text.before + elidedName(metrics, text.name, room) + text.after;
     };
     QString shown = whole;
     if (!text.name.isEmpty() && !fits(whole)) {
-        // The widest room for the name at which the text still fits.
+        // The widest room for the name at which the text still fits; at the least, its first letters.
         int low = 0;
         int high = metrics.horizontalAdvance(text.name);
         while (low < high) {

@@ -4,11 +4,16 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
 // Texts fitted to the room they are shown in, in the font of the control that shows them. Where a text is
 // cut short, it is given whole as the control's tooltip and to a screen reader.
+
+// As much of `name` as `room` holds in `metrics`, cut short with "…" where it does not fit; a name cut
+// short keeps its first letters however small the room, since a "…" alone names nobody.
+QString elidedName(const QFontMetrics& metrics, const QString& name, int room);
 
 // Shows as much of `name` as `room` holds in `control`'s font, cut short with "…" where it does not fit,
 // and then gives it whole, with `suffix`, as the tooltip. A screen reader gets it whole in any case.

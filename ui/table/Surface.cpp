@@ -64,6 +64,14 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// The height two wrapped lines take in `label`'s font, as the label lays them out: on a screen of more
+// than one device pixel to the pixel a line can be a fraction taller than the font's whole-pixel height.
+int twoLinesHeight(const QLabel* label) {
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextWordWrap, QStringLiteral("Ag\nAg"))
+        .height();
+}
+
 } // namespace
 
 Surface::Surface(QWidget* table) : QWidget(table), focusPlace_(this) {
@@ -119,7 +127,7 @@ void Surface::build() {
     // Two lines: the end of a game takes more words than one line holds.
     narration_->setWordWrap(true);
     narration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    narration_->resize(surfaceSize.width() - 16, 2 * narration_->fontMetrics().height());
+    narration_->resize(surfaceSize.width() - 16, twoLinesHeight(narration_));
     resize(surfaceSize.width(), std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
 }
 
@@ -229,8 +237,7 @@ void Surface::fitToTable() {
         // A font of whole pixels is a little larger or smaller than the factor: the texts take the room
         // they need, the narration its two lines.
         Label4->adjustSize();
-        narration_->resize(narration_->width(),
-                           std::max(narration_->height(), 2 * narration_->fontMetrics().height()));
+        narration_->resize(narration_->width(), std::max(narration_->height(), twoLinesHeight(narration_)));
         layOutTexts();
         update();
     }
