@@ -24,7 +24,10 @@ struct StickTaken {
 struct HandedOver { // to the player the state has on turn
     bool operator==(const HandedOver&) const = default;
 };
+// Both scores set to 0: by a new series, which says so whatever they were, or by a new line-up of
+// players, whose series starts there, where they were not 0 already.
 struct ScoresCleared {
+    bool forNewLineUp = false;
     bool operator==(const ScoresCleared&) const = default;
 };
 struct PressedAfterEnd { // a turn was closed on a decided game: nothing moved, a fresh row is due

@@ -63,13 +63,22 @@ void Game::layOut(int count) {
     events_.emplace_back(RowLaidOut{count});
 }
 
-void Game::openRow(bool clearScores) {
+void Game::clearScores(ScoresCleared cleared) {
+    state_.firstLineWins = 0;
+    state_.secondLineWins = 0;
+    events_.emplace_back(cleared);
+}
+
+void Game::startLineUp(Names names) {
+    events_.emplace_back(NewLineUp{});
+    if (names == Names::Changed && (state_.firstLineWins != 0 || state_.secondLineWins != 0))
+        clearScores({.forNewLineUp = true});
+}
+
+void Game::openRow(bool clearsScores) {
     layOut(clampRow(state_.stickSetting));
-    if (clearScores) {
-        state_.firstLineWins = 0;
-        state_.secondLineWins = 0;
-        events_.emplace_back(ScoresCleared{});
-    }
+    if (clearsScores)
+        clearScores({});
     if (state_.starter == Starter::Computer)
         computerMove();
 }
@@ -130,17 +139,21 @@ void Game::scoreLastStickTaken() {
         ++state_.firstLineWins; // the computer's, or player 1's
 }
 
+// A score counts the games of the sides it stands under: won against the computer, it is no person's in a
+// game of two, nor theirs another pair's. Another line-up starts its series at 0 to 0, with player 1.
 void Game::setMode(Mode mode) {
-    if (mode != state_.mode)
-        events_.emplace_back(NewLineUp{});
+    if (mode == state_.mode)
+        return;
     state_.mode = mode;
+    state_.onTurn = Player::One;
+    startLineUp(Names::Changed);
 }
 
 // Player 1's turn begins here: sticks taken before the players were named belong to nobody's turn.
-Outcome Game::confirmPlayers() {
+Outcome Game::confirmPlayers(Names names) {
     state_.onTurn = Player::One;
     state_.turnStart = state_.remaining;
-    events_.emplace_back(NewLineUp{});
+    startLineUp(names);
     events_.emplace_back(HandedOver{});
     return outcome();
 }

@@ -27,9 +27,9 @@ public:
     // "Neues Spiel": as freshRow, with both scores cleared before the computer's opening move.
     Outcome newSeries();
     // The settings dialog's OK with a stick count and a mode: a change of mode is a new line-up of
-    // players. The count lays out a fresh row at once only when it differs from the setting the dialog
-    // showed, the row in play is untouched and it holds another number of sticks; otherwise it waits for
-    // the next fresh row.
+    // players, whose series starts at 0 to 0 with player 1 on turn. The count lays out a fresh row at once
+    // only when it differs from the setting the dialog showed, the row in play is untouched and it holds
+    // another number of sticks; otherwise it waits for the next fresh row.
     Outcome confirmSettings(int stickSetting, Mode mode);
     // "Wer fängt an": takes effect at the next fresh row; the outcome says it was chosen, even where it
     // stays as it was.
@@ -53,8 +53,9 @@ public:
     // (on a decided game, as closeTurn).
     Outcome cheatKey(char32_t character);
 
-    // The players have been named: a new line-up, and player 1's turn begins with the row as it lies.
-    Outcome confirmPlayers();
+    // The players have been named: player 1's turn begins with the row as it lies. Named otherwise than
+    // the score lines were headed, they are another line-up, whose series starts at 0 to 0.
+    Outcome confirmPlayers(Names names);
 
 private:
     void tell(Message message);
@@ -67,7 +68,10 @@ private:
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.
     bool checkTurn();
     void computerMove();
-    void openRow(bool clearScores);
+    void clearScores(ScoresCleared cleared);
+    // Who plays whom changed, or was confirmed again; another line-up's series starts at 0 to 0.
+    void startLineUp(Names names);
+    void openRow(bool clearsScores);
     void setMode(Mode mode);
 
     State state_;

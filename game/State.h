@@ -25,6 +25,8 @@ constexpr bool endsTheGame(Message message) {
 enum class Mode { Computer, TwoPlayers };
 enum class Player { One, Two };
 enum class Starter { User, Computer };
+// Whether the names the players were given are those the score lines were headed with.
+enum class Names { Kept, Changed };
 
 // Everything a window shows of a game, and all the rules keep between operations.
 struct State {

@@ -238,6 +238,26 @@ private slots:
             });
         }) << QStringList{"Neue Reihe mit 17 Streichhölzern. Anna ist dran."}
                                                                    << noBox;
+        // A score is the score of the sides it stands under: another line-up's starts at 0 to 0.
+        const Step gameOfTwo = [](Program& p) {
+            nameThePlayers(p);
+            p.takeFromLeft(15);
+        };
+        QTest::newRow("back to the computer after a game of two")
+            << gameOfTwo << Step([](Program& p) { p.confirmSettings(15, trelvo::Mode::Computer); })
+            << QStringList{"Stand: Computer 0, Anwender 0."} << noBox;
+        QTest::newRow("two players named anew after a game") << gameOfTwo << Step([](Program& p) {
+            p.confirmSettings(15, trelvo::Mode::TwoPlayers, [](TFr* names) {
+                names->findChild<QLineEdit*>("Edit1")->setText("Clara");
+                QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            });
+        }) << QStringList{"Stand: Clara 0, Bert 0. Clara ist dran."}
+                                                             << noBox;
+        QTest::newRow("the same two named again after a game") << gameOfTwo << Step([](Program& p) {
+            p.confirmSettings(15, trelvo::Mode::TwoPlayers, [](TFr* names) {
+                QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            });
+        }) << QStringList{"Anna ist dran."} << noBox;
     }
 
     void eachEventIsToldOnceWhenItHappens() {

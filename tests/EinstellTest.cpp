@@ -124,12 +124,16 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
     p.expectNamesShown(QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2"));
 }
 
+// Back against the computer, the table no longer names the two players: the score lines read "Computer:"
+// and "Anwender:" again, at 0 to 0, and the top line and the hidden hand-over buttons "Spieler 1" and
+// "Spieler 2"; the names dialog keeps the names for the next time.
 void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
     Program p;
-    openSettings(p, [](TE*, Controls s) {
-        s.SPGSP->setChecked(true);
-        QTest::mouseClick(s.OK, Qt::LeftButton);
-    });
+    p.nameThePlayers(QStringLiteral("Maximilian"), QStringLiteral("Jürgen"));
+    p.takeFromLeft(3);
+    p.click("SP2");
+    p.takeFromLeft(12); // Jürgen takes the last stick: a point for Maximilian
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
     openSettings(p, [](TE*, Controls s) {
         QVERIFY(s.SPGSP->isChecked()); // the dialog keeps what was confirmed
         s.COGSP->setChecked(true);
@@ -138,7 +142,30 @@ void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
     QVERIFY(p.in("Button16")->isVisible());
     QVERIFY(p.in("SP1")->isHidden());
     QVERIFY(p.in("SP2")->isHidden());
-    QCOMPARE(p.text("KON1"), QStringLiteral("Spieler 1:")); // the names stay
+    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
+    QCOMPARE(p.text("KON2"), QStringLiteral("Anwender:"));
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Spieler 2"));
+
+    // The game lost to the computer is the computer's.
+    p.click("Button17");
+    p.leaveTheLastStickToTheUser();
+    p.takeFromLeft(1);
+    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
+
+    // Two players again: the names as typed the last time, and a series of their own.
+    p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
+        QCOMPARE(names->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Maximilian"));
+        QCOMPARE(names->findChild<QLineEdit*>("Edit2")->text(), QStringLiteral("Jürgen"));
+        QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    p.expectNamesShown(QStringLiteral("Maximilian"), QStringLiteral("Jürgen"));
+    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text("GA"), QStringLiteral("0"));
 }
 
 void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened_data() {

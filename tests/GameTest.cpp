@@ -21,10 +21,14 @@ namespace {
 struct Recorder {
     std::vector<Told> seen;
     std::optional<State> last; // the state the last operation said it ended in
+    bool scoresCleared = false;
 
     const Outcome& operator()(const Outcome& outcome) {
         if (const auto told = outcome.told())
             seen.push_back(*told);
+        scoresCleared = scoresCleared || std::ranges::any_of(outcome.events, [](const Event& e) {
+                            return std::holds_alternative<ScoresCleared>(e);
+                        });
         last = outcome.state;
         return outcome;
     }
@@ -53,6 +57,13 @@ State firstSticks(int count) {
 State withSettings(State s, int stickSetting, Starter starter = Starter::User) {
     s.stickSetting = stickSetting;
     s.starter = starter;
+    return s;
+}
+
+// Two games won by the first line and one by the second.
+State withScores(State s) {
+    s.firstLineWins = 2;
+    s.secondLineWins = 1;
     return s;
 }
 
@@ -309,7 +320,7 @@ TEST_F(GameTest, ConfirmingThePlayersOpensPlayerOnesTurn) {
     recorder(g.takeStick(1));
     recorder(g.takeStick(2));
     setMode(g, Mode::TwoPlayers);
-    recorder(g.confirmPlayers());
+    recorder(g.confirmPlayers(Names::Kept));
     EXPECT_EQ(state().onTurn, Player::One);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
     EXPECT_EQ(state().turnStart, 13);
@@ -553,8 +564,7 @@ public:
         for (int i = 0; i < steps; ++i) {
             const State before = game_.state();
             const bool wasDecided = game_.isDecided();
-            recorder_.seen.clear();
-            recorder_.last.reset();
+            recorder_ = {};
             const Op op = pickOperation();
             step(op);
             check(before, wasDecided, op, i);
@@ -603,7 +613,7 @@ private:
             recorder_(game_.setStarter(pick(0, 1) ? Starter::User : Starter::Computer));
             break;
         case Op::ConfirmPlayers:
-            recorder_(game_.confirmPlayers());
+            recorder_(game_.confirmPlayers(pick(0, 1) ? Names::Kept : Names::Changed));
             break;
         }
     }
@@ -623,7 +633,11 @@ private:
             wins += seen.message == Message::Won;
             losses += seen.message == Message::Lost;
         }
-        if (op != Op::NewSeries) {
+        if (recorder_.scoresCleared) {
+            // A new series, or a new line-up of players.
+            ASSERT_TRUE(op == Op::NewSeries || op == Op::ConfirmSettings || op == Op::ConfirmPlayers);
+            ASSERT_EQ(now.firstLineWins + now.secondLineWins, 0);
+        } else {
             const int scored =
                 (now.secondLineWins - before.secondLineWins) + (now.firstLineWins - before.firstLineWins);
             ASSERT_GE(now.secondLineWins, before.secondLineWins);
@@ -748,7 +762,15 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
          {"told Geschummelt", "row of 15"}},
         {"the players named",
          State::initial(),
-         [](Game& g) { return g.confirmPlayers(); },
+         [](Game& g) { return g.confirmPlayers(Names::Kept); },
+         {"new line-up", "handed over"}},
+        {"the players named anew after games won",
+         withScores(State::initial()),
+         [](Game& g) { return g.confirmPlayers(Names::Changed); },
+         {"new line-up", "scores cleared for a new line-up", "handed over"}},
+        {"the same players after games won",
+         withScores(State::initial()),
+         [](Game& g) { return g.confirmPlayers(Names::Kept); },
          {"new line-up", "handed over"}},
         {"Weiter", withSettings(firstSticks(3), 18), [](Game& g) { return g.freshRow(); }, {"row of 18"}},
         {"Weiter, the computer begins",
@@ -771,12 +793,54 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
          firstSticks(12),
          [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },
          {"new line-up"}},
+        {"another mode after games won",
+         withScores(firstSticks(12)),
+         [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },
+         {"new line-up", "scores cleared for a new line-up"}},
         {"the same mode", firstSticks(12), [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game& g = start(c.start);
         EXPECT_EQ(described(c.operation(g).events), c.expected);
+    }
+}
+
+// A score is the score of the sides it stands under: another mode, or players named otherwise, start a
+// series of their own at 0 to 0 with player 1 on turn; the same line-up confirmed again keeps its series.
+TEST_F(GameTest, ANewLineUpStartsItsSeriesAtNil) {
+    struct Case {
+        const char* name;
+        Mode mode; // the mode the series was played in
+        std::function<Outcome(Game&)> operation;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"back to the computer", Mode::TwoPlayers,
+         [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, false},
+        {"two players after the computer", Mode::Computer,
+         [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); }, false},
+        {"players named otherwise", Mode::TwoPlayers,
+         [](Game& g) { return g.confirmPlayers(Names::Changed); }, false},
+        {"the same players again", Mode::TwoPlayers, [](Game& g) { return g.confirmPlayers(Names::Kept); },
+         true},
+        {"the same mode, another count", Mode::TwoPlayers,
+         [](Game& g) { return g.confirmSettings(18, Mode::TwoPlayers); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State s = withScores(firstSticks(12));
+        s.mode = c.mode;
+        s.onTurn = Player::Two;
+        s.rowUntouched = false;
+        Game& g = start(s);
+        (void)c.operation(g);
+        EXPECT_EQ(state().firstLineWins, c.kept ? 2 : 0);
+        EXPECT_EQ(state().secondLineWins, c.kept ? 1 : 0);
+        if (!c.kept) {
+            EXPECT_EQ(state().onTurn, Player::One);
+        }
+        EXPECT_EQ(state().remaining, 12) << "the row in play stays";
     }
 }
 

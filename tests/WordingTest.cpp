@@ -191,11 +191,11 @@ private slots:
         QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::TwoPlayers)), goOn);
         QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::Computer)), goOn);
         QCOMPARE(n.after(g.freshRow()), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
-        QCOMPARE(n.after(g.confirmPlayers()), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
+        QCOMPARE(n.after(g.confirmPlayers(Names::Kept)), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
 
         Narrated m(onlyStick(2));
         (void)m.after(m.game().takeStick(2));
-        QCOMPARE(m.after(m.game().confirmPlayers()), QString());
+        QCOMPARE(m.after(m.game().confirmPlayers(Names::Kept)), QString());
         Narrated l(onlyStick(3));
         (void)l.after(l.game().takeStick(3));
         QCOMPARE(l.after(l.game().confirmSettings(15, Mode::TwoPlayers)), QString());

@@ -52,6 +52,7 @@ public:
             const bool wasDecided = p_.Form1.game().isDecided();
             messages_.clear();
             what_.clear();
+            lineUpChanged_ = false;
             play();
             check(before, wasDecided);
             decided_ += !wasDecided && p_.Form1.game().isDecided();
@@ -259,9 +260,11 @@ private:
         if (chance(70))
             second->setText(oneOf(hostileNames));
         const int how = pick(0, 3);
+        const std::array<QString, 2> captionsBefore = captions();
         names_ = {shownName(first->text(), trelvo::Player::One),
                   shownName(second->text(), trelvo::Player::Two)};
         named_ = true;
+        lineUpChanged_ = lineUpChanged_ || captions() != captionsBefore;
         switch (how) {
         case 0:
             QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -279,9 +282,22 @@ private:
 
     // ---- what must hold after every event --------------------------------------------------------
 
+    // The score lines' captions as the model has them: the names only while they were given since two
+    // players began.
+    std::array<QString, 2> captions() const {
+        return named_ ? names_ : std::array{QStringLiteral("Computer"), QStringLiteral("Anwender")};
+    }
+
     void check(const trelvo::State& before, bool wasDecided) {
         const trelvo::Game& game = p_.Form1.game();
         const trelvo::State& now = game.state();
+        if (now.mode != before.mode) {
+            lineUpChanged_ = true;
+            if (now.mode == trelvo::Mode::Computer) { // back to the computer: nobody is named any more
+                names_ = {QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
+                named_ = false;
+            }
+        }
         if (QApplication::activeModalWidget())
             return fail("a dialog was left open");
         for (int k = 1; k <= trelvo::stickCount; ++k)
@@ -301,8 +317,9 @@ private:
         const QString onTurn = names_[now.onTurn == trelvo::Player::One ? 0 : 1];
         if (p_.in("INFO")->accessibleName() != onTurn)
             return fail("the top line does not name the player on turn");
-        if (p_.in("KON1")->accessibleName() != (named_ ? names_[0] + ':' : QStringLiteral("Computer:")) ||
-            p_.in("KON2")->accessibleName() != (named_ ? names_[1] + ':' : QStringLiteral("Anwender:")))
+        if (p_.in("KON1")->accessibleName() != captions()[0] + ':' ||
+            p_.in("KON2")->accessibleName() != captions()[1] + ':' ||
+            p_.in("SP1")->accessibleName() != names_[0] || p_.in("SP2")->accessibleName() != names_[1])
             return fail("the score lines do not carry the names");
         if (p_.action("AN")->isChecked() == p_.action("CO")->isChecked())
             return fail("not exactly one of Anwender and Computer is checked");
@@ -311,9 +328,9 @@ private:
         const int secondGain = now.secondLineWins - before.secondLineWins;
         const int firstGain = now.firstLineWins - before.firstLineWins;
         const int endings = int(messages_.count("Verloren") + messages_.count("Gewonnen"));
-        if (newSeries) {
+        if (newSeries || lineUpChanged_) {
             if (now.secondLineWins != 0 || now.firstLineWins != 0)
-                return fail("a new series kept a score");
+                return fail("a new series or line-up kept a score");
         } else if (!wasDecided && game.isDecided()) {
             if (!((secondGain == 1 && firstGain == 0) || (secondGain == 0 && firstGain == 1)) || endings != 1)
                 return fail("a decided game did not raise exactly one score by one");
@@ -339,6 +356,7 @@ private:
     QStringList messages_;
     std::array<QString, 2> names_{QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2")};
     bool named_ = false;
+    bool lineUpChanged_ = false; // by the event under way: another mode, or other captions
     int event_ = 0;
     int decided_ = 0;
     int penalties_ = 0;

@@ -3,13 +3,20 @@
 #include <utility>
 
 void Presenter::record(const trelvo::Outcome& outcome) {
+    if (outcome.state.mode == trelvo::Mode::Computer && named_) {
+        names_ = {defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
+        named_ = false;
+    }
     keepForNarration(recent_, outcome.events);
     untold_.insert(untold_.end(), outcome.events.begin(), outcome.events.end());
 }
 
-void Presenter::namePlayers(const QString& first, const QString& second) {
+trelvo::Names Presenter::namePlayers(const QString& first, const QString& second) {
+    const std::array<QString, 2> before{scoreCaption(0), scoreCaption(1)};
     names_ = {shownName(first, trelvo::Player::One), shownName(second, trelvo::Player::Two)};
     named_ = true;
+    return before == std::array{scoreCaption(0), scoreCaption(1)} ? trelvo::Names::Kept
+                                                                  : trelvo::Names::Changed;
 }
 
 const QString& Presenter::nameOf(trelvo::Player player) const {

@@ -12,15 +12,20 @@
 // narration line) and what it has done that the screen reader has not been told yet.
 class Presenter {
 public:
-    // Takes in what an operation did, for the narration line and for the next announcement.
+    // Takes in what an operation did, for the narration line and for the next announcement. Against the
+    // computer, no player is named any more.
     void record(const trelvo::Outcome& outcome);
 
-    // The names dialog was confirmed with these texts: the names as shown, which the score lines carry
-    // from now on.
-    void namePlayers(const QString& first, const QString& second);
+    // The names dialog was confirmed with these texts: the names as shown, which the score lines, the
+    // hand-over buttons and the top line carry from now on, until the game goes back to the computer.
+    // Returns whether they are other names than the score lines were headed with.
+    trelvo::Names namePlayers(const QString& first, const QString& second);
+    // The names on the hand-over buttons; "Spieler 1" and "Spieler 2" where none were given since two
+    // players began.
     const std::array<QString, 2>& names() const { return names_; }
     const QString& nameOf(trelvo::Player player) const;
-    // What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with.
+    // What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with:
+    // "Computer" and "Anwender" until the players are named.
     QString scoreCaption(int lineIndex) const;
 
     // The narration line in `state`.
@@ -33,7 +38,8 @@ public:
 
 private:
     std::array<QString, 2> names_{defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
-    bool named_ = false;    // the names dialog was confirmed: the score lines carry the names
+    bool named_ =
+        false; // the names dialog was confirmed since two players began: the score lines carry the names
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
 };

@@ -63,7 +63,6 @@ void TForm1::buildTable() {
     table_->setPalette(palette);
     setCentralWidget(table_);
     surface_ = new Surface(table_);
-    surface_->setPlayerNames(presenter_.names());
     announcer_ = new Announcer(surface_);
 
     for (int k = 1; k <= trelvo::stickCount; ++k)
@@ -181,6 +180,7 @@ void TForm1::redraw(const trelvo::State& s) {
     surface_->setShown(surface_->playerButton(Player::Two), !computerMode);
 
     surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
+    surface_->setPlayerNames(presenter_.names());
     surface_->setScoreLine(0, presenter_.scoreCaption(0), s.firstLineWins);
     surface_->setScoreLine(1, presenter_.scoreCaption(1), s.secondLineWins);
     surface_->setNameOnTurn(presenter_.nameOf(s.onTurn));
@@ -292,9 +292,7 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    presenter_.namePlayers(first, second);
-    surface_->setPlayerNames(presenter_.names());
-    play(game_.confirmPlayers());
+    play(game_.confirmPlayers(presenter_.namePlayers(first, second)));
 }
 
 // A window that closes drops what it had still to tell, as its announcer does.

@@ -151,8 +151,11 @@ QString announcementText(const Events& events, const State& state, const std::ar
             computerTook += took->sticks;
     const bool stickTaken = has<StickTaken>(events.begin(), events.end());
     QStringList sentences;
-    if (has<ScoresCleared>(events.begin(), events.end()))
-        sentences << QStringLiteral("Neues Spiel.") << score(state, captions.scores);
+    if (const auto cleared = lastOf<ScoresCleared>(events); cleared != events.end()) {
+        if (!std::get<ScoresCleared>(*cleared).forNewLineUp)
+            sentences << QStringLiteral("Neues Spiel.");
+        sentences << score(state, captions.scores);
+    }
     sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening);
     if (stickTaken || computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
