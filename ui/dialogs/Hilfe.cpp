@@ -31,15 +31,17 @@ namespace {
 const char* const rules = R"(<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern.
 Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.
 <b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
-<p>Gegen den Computer beenden Sie Ihren Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
-seinem Zug. Zu zweit beendet man den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
+<p>Gegen den Computer beendest du deinen Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
+seinem Zug. Zu zweit beendest du den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
 Nächstes zieht.</p>
 <p>Wer beim Beenden des Zuges kein Streichholz oder mehr als drei genommen hat, hat geschummelt: Es erscheint
 „Geschummelt“, und eine neue Reihe von 15 Streichhölzern wird ausgelegt.</p>
-<p>Zu zweit spielen Sie, wenn Sie unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählen und die Namen
-der beiden Spieler eingeben. Dort stellen Sie auch die Zahl der Streichhölzer ein.</p>
-<p>Wer beginnt, wählen Sie unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
-eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück.</p>
+<p>Zu zweit spielst du, wenn du unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählst und die Namen
+der beiden Spieler eingibst. Dort stellst du auch die Zahl der Streichhölzer ein.</p>
+<p>Wer beginnt, wählst du unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
+eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück. Der Spielstand gehört
+denen, unter deren Namen er steht: Wechselst du zwischen Computer und Spiel zu zweit oder gibst du andere Namen
+ein, beginnt er wieder bei 0.</p>
 <h4>Tasten</h4>
 <p>Tab und Umschalt+Tab: von Streichholz zu Streichholz und zu den Schaltflächen.<br>
 Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
