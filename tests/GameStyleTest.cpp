@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QMenuBar>
 
 namespace {
 
@@ -23,17 +24,6 @@ QList<QWidget*> focusableControls(QWidget* dialog) {
     return out;
 }
 
-// The pixels around `control`, as far out as its mark may reach, that the mark changes by 3:1 or more.
-int markedPixels(const QImage& with, const QImage& without, QRect around) {
-    around &= with.rect();
-    int marked = 0;
-    for (int y = around.top(); y <= around.bottom(); ++y)
-        for (int x = around.left(); x <= around.right(); ++x)
-            if (contrast(with.pixel(x, y), without.pixel(x, y)) >= 3)
-                ++marked;
-    return marked;
-}
-
 QImage shot(QWidget* dialog, QWidget* focused) {
     focused->setFocus(Qt::OtherFocusReason);
     if (!QTest::qWaitFor([focused] { return focused->hasFocus(); }))
@@ -49,6 +39,8 @@ class GameStyleTest : public QObject {
 private slots:
     void everyFocusInEveryDialogIsMarked_data();
     void everyFocusInEveryDialogIsMarked();
+    void theMenuTitleHoldingTheKeyboardIsMarked_data();
+    void theMenuTitleHoldingTheKeyboardIsMarked();
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
@@ -90,6 +82,50 @@ void GameStyleTest::everyFocusInEveryDialogIsMarked() {
     }));
     QVERIFY(!checked.isEmpty());
     qInfo("%s", qPrintable(checked.join(u' ')));
+}
+
+void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("designed") << 1.0;
+    QTest::newRow("twice") << 2.0;
+}
+
+// Alt and a letter open a menu; Esc closes it and leaves the keyboard with the menu bar, on the menu's
+// title: that title is marked, as every other focus is, and the mark goes with the keyboard.
+void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
+    QFETCH(qreal, factor);
+    Program p;
+    QVERIFY(activated(p));
+    p.zoomTable(factor);
+    QMenuBar* bar = p.Form1.menuBar();
+    const QImage without = bar->grab().toImage();
+    // The mouse over a title moves no keyboard: nothing is marked.
+    QAction* datei = p.in<QMenu>("datei1")->menuAction();
+    const QPoint onTheTable = p.stick(1)->mapTo(&p.Form1, QPoint(2, 2));
+    QTest::mouseMove(p.Form1.windowHandle(), onTheTable);
+    QTest::mouseMove(p.Form1.windowHandle(), bar->mapTo(&p.Form1, bar->actionGeometry(datei).center()));
+    QTRY_COMPARE(bar->activeAction(), datei);
+    QCOMPARE(markedPixels(bar->grab().toImage(), without, bar->rect()), 0);
+    QTest::mouseMove(p.Form1.windowHandle(), onTheTable);
+    QTRY_COMPARE(bar->activeAction(), nullptr);
+
+    QTest::keyClick(&p.Form1, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_VERIFY(bar->hasFocus());
+    QAction* title = p.in<QMenu>("Ansicht1")->menuAction();
+    QCOMPARE(bar->activeAction(), title);
+    const QImage with = bar->grab().toImage();
+    const QRect place = bar->actionGeometry(title);
+    const int marked = markedPixels(with, without, place);
+    QVERIFY2(marked >= (place.width() + place.height()) / 2, qPrintable(QString::number(marked))); // along it
+    QCOMPARE(markedPixels(with, without, bar->rect()), marked); // nothing else marked
+
+    // A second Esc gives the keyboard back to the table, and the title its look.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->hasFocus());
+    QCOMPARE(markedPixels(bar->grab().toImage(), without, bar->rect()), 0);
 }
 
 QTEST_MAIN(GameStyleTest)

@@ -6,6 +6,7 @@
 #include "Pixels.h"
 #include "ProgramFixture.h"
 
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -312,6 +313,33 @@ private slots:
         QVERIFY(tapKey("Tab"));
         QTRY_COMPARE(QApplication::focusWidget(), p.stick(2));
         QTRY_COMPARE(surfaceEdgeColours(surface, 1), QSet<QRgb>{blue});
+    }
+
+    // Alt+A opens "Ansicht" and Esc closes it: the keyboard stays with the menu bar, whose title "Ansicht"
+    // the screen shows marked; a second Esc gives it back to the stick it came from.
+    void theMenuTitleHoldingTheKeyboardIsMarkedOnTheScreen() {
+        Program p;
+        QVERIFY(settled(p));
+        QMenuBar* bar = p.Form1.menuBar();
+        const auto onScreen = [bar] {
+            const QPoint origin = bar->mapTo(bar->window(), QPoint());
+            return bar->screen()
+                ->grabWindow(bar->window()->winId(), origin.x(), origin.y(), bar->width(), bar->height())
+                .toImage();
+        };
+        const QImage without = onScreen();
+        QVERIFY(tapKey("alt+a"));
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QVERIFY(tapKey("Escape"));
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(bar->hasFocus());
+        const QRect title = bar->actionGeometry(p.in<QMenu>("Ansicht1")->menuAction());
+        const qreal pixel = without.devicePixelRatio();
+        const QRect drawn(title.topLeft() * pixel, title.size() * pixel);
+        QTRY_VERIFY(markedPixels(onScreen(), without, drawn) >= (drawn.width() + drawn.height()) / 2);
+        QVERIFY(tapKey("Escape"));
+        QTRY_COMPARE(QApplication::focusWidget(), p.stick(1));
+        QTRY_COMPARE(markedPixels(onScreen(), without, without.rect()), 0);
     }
 
     // "Geschummelt" stands over the row: a double-click on its OK closes it, and the second click, which

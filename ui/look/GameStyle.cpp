@@ -32,6 +32,13 @@ bool isScaledMetric(QStyle::PixelMetric metric) {
     }
 }
 
+// A menu bar's title that holds the keyboard with its menu closed (after Alt and a letter, then Esc): the
+// desktop's style marks a title only while its menu is open, or under the mouse.
+bool holdsTheKeyboard(const QStyleOption* option, const QWidget* menuBar) {
+    return (option->state & QStyle::State_Selected) != 0 && (option->state & QStyle::State_Sunken) == 0 &&
+           menuBar != nullptr && menuBar->hasFocus();
+}
+
 } // namespace
 
 GameStyle::GameStyle() = default;
@@ -124,6 +131,9 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
     if (element == CE_PushButton && (option->state & State_HasFocus) != 0)
         drawFocusMark(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
                       option->palette.color(QPalette::ButtonText), FocusMark::Dotted, widget);
+    if (element == CE_MenuBarItem && holdsTheKeyboard(option, widget))
+        drawFocusMark(*painter, option->rect, option->palette.color(QPalette::ButtonText), FocusMark::Dotted,
+                      widget);
 }
 
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

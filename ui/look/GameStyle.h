@@ -7,8 +7,9 @@ class QPainter;
 // The desktop's style, with two things of the program's own:
 // - The focus is always marked, by mouse as by keyboard, wherever a player can put it, in the text colour
 //   of the control's palette, which stands out from its face at well above 3:1: a dotted frame inside a
-//   button's face or around a choice's label, a solid frame inside a field. Its width and inset grow with
-//   the factor the control is drawn at.
+//   button's face, around a choice's label and around a menu bar's title that holds the keyboard with its
+//   menu closed, a solid frame inside a field. Its width and inset grow with the factor the control is
+//   drawn at.
 // - The margins and spacings of the dialogs' layouts and the indicators of their choices grow with the
 //   factor too, so that a dialog drawn larger keeps its proportions.
 // At factor 1 everything is as the desktop's style draws it but the focus mark.
