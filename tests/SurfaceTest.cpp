@@ -420,6 +420,8 @@ void SurfaceTest::theNarrationKeepsItsHintWhole_data() {
         {"short", QStringLiteral("Ida")},
         {"long", QStringLiteral("Maximilian Alexander von Hohenstein-Lichtenberg")},
         {"one long word", QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänswitwe")},
+        {"longer than the line holds",
+         QStringLiteral("Maximiliane Friederike von Hohenzollern-Sigmaringen-Liechtenstein zu Hohenberg")},
         // Player 2's name below begins alike: the first letters alone would not tell them apart.
         {"alike at the start", QStringLiteral("Bartholomäus Konstantin von Hohenzollern-Sigmaringen")},
     };
