@@ -54,7 +54,11 @@ mkdir -p "$roots/apt-$release"
 tarball=$roots/$release.tar
 if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mmin +1440)" ]; then
     echo "in-debian.sh: making a root of Debian $release"
-    mmdebstrap --quiet --variant=apt --include=mount "$release" "$roots/$release.new.tar" ||
+    # Debian's testing release: the mirror the project's machines reach keeps its Release file past the
+    # date it is valid until, which apt refuses unless told; mmdebstrap keeps the option in the root.
+    valid_until=()
+    [ "$release" = forky ] && valid_until=(--aptopt='Acquire::Check-Valid-Until "false"')
+    mmdebstrap --quiet --variant=apt --include=mount "${valid_until[@]}" "$release" "$roots/$release.new.tar" ||
         { echo "in-debian.sh: mmdebstrap could not make a root of Debian $release" >&2; exit 1; }
     mv "$roots/$release.new.tar" "$tarball"
 fi
