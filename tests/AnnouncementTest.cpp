@@ -81,6 +81,10 @@ public:
 
 private:
     static void record(QAccessibleEvent* event) {
+        // An object being destroyed is half gone: its interface is not to be asked (Qt 6.11 reads the
+        // button's checkable state for its role, from a button already destroyed).
+        if (event->type() == QAccessible::ObjectDestroyed)
+            return;
         QAccessibleInterface* iface = event->accessibleInterface();
         events().push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
                             event->object() ? event->object()->objectName() : QString(),

@@ -96,10 +96,16 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
         QVERIFY(area.contains(modal->frameGeometry()));
         // How much larger than at factor 1 it is drawn: the help texts, which wrap and scroll, by their font.
         qreal ratio = 0;
+        qreal least = factor - 0.01; // the least ratio that is drawn at the factor
         if (auto* text = modal->findChild<QTextEdit*>("text")) {
             ratio = text->font().pointSizeF() / font.pointSizeF();
         } else {
             const QSize atOne = designed.value(dialog, boxAtOne);
+            // A box is as wide as its text, and a text drawn at a font of whole pixels is its width times
+            // the factor within a twentieth: the toolkit's releases round glyphs' advances differently
+            // (Qt 6.11 draws "Geschummelt" at 22 pixels 1.95 times as wide as at 11).
+            if (!designed.contains(dialog))
+                least = factor * 0.95;
             ratio = qreal(modal->width()) / atOne.width();
             if (factor == 1)
                 QCOMPARE(modal->size(), atOne);
@@ -111,8 +117,7 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
         const QSize larger = (QSizeF(modal->size()) * ((ratio + 0.05) / ratio)).toSize();
         const QSize room = placement::roomOnScreen(modal);
         const bool fillsTheRoom = larger.width() > room.width() || larger.height() > room.height();
-        QVERIFY2(ratio >= factor - 0.01 || fillsTheRoom,
-                 qPrintable(QStringLiteral("drawn at %1").arg(ratio)));
+        QVERIFY2(ratio >= least || fillsTheRoom, qPrintable(QStringLiteral("drawn at %1").arg(ratio)));
         static_cast<QDialog*>(modal)->reject();
     }));
 }

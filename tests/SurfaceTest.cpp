@@ -163,13 +163,19 @@ void expectScaled(const SurfaceLayout& shown, const SurfaceLayout& designed, qre
         const QByteArray where = it.key().toLatin1() + " at " + QByteArray::number(factor);
         // A text is drawn in whole pixels of font size: where it sets a size, or a place after it, that
         // follows the text, within a twentieth.
+        // A short text is whole pixels wide at both sizes: half a pixel off at the designed size, drawn
+        // larger, and half a pixel off again (Qt 6.11 draws a "0" at 1.86 times the font 12 wide, where
+        // 7 times 1.86 is 13).
         const bool text = qobject_cast<QLabel*>(p.in(it.key())) != nullptr;
-        const auto slack = [text](qreal length) { return text ? std::max(1.0, length / 20) : 1.0; };
+        const auto slack = [text, factor](qreal length) {
+            return text ? std::max((factor + 1) / 2, length / 20) : 1.0;
+        };
         QVERIFY2(near(s.x(), d.x() * factor, slack(d.x() * factor)) && near(s.y(), d.y() * factor), where);
         const qreal slackX = slack(d.width() * factor);
         const qreal slackY = slack(d.height() * factor);
         QVERIFY2(near(s.width(), d.width() * factor, slackX) && near(s.height(), d.height() * factor, slackY),
-                 where);
+                 where + ": " + QByteArray::number(s.width()) + " x " + QByteArray::number(s.height()) +
+                     ", designed " + QByteArray::number(d.width()) + " x " + QByteArray::number(d.height()));
         QVERIFY2(near(shown.fontPixels.value(it.key()), designed.fontPixels.value(it.key()) * factor), where);
     }
 }

@@ -39,6 +39,8 @@ spoken() {
             sub(/\047 *\{.*$/, "", text)
             open = 0
             if (text == "notification") { role = text " "; next }
+            # the full stop that Orca 43 and 48 end an utterance with, and Orca 51 leaves out
+            if (text ~ /[[:alnum:]]$/) text = text "."
             print role text
             role = ""
         }
@@ -246,7 +248,7 @@ done
 "$game" 2>"$work/game.err" &
 game_pid=$!
 pids+=("$game_pid")
-hear 'Pombrel frame\.?'
+hear 'Pombrel( frame)?\.?'
 hear "Streichholz 1 $button\."
 told '15 Streichhölzer auf dem Tisch.'
 
@@ -317,7 +319,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     brailled '(.*Einstellungen dialog )?Streichhölzer: 16( \$l ?)?'
     key Escape
     window Pombrel
-    hear 'Pombrel frame\.?'
+    hear 'Pombrel( frame)?\.?'
 
     # Two players, named in the dialog that the settings' OK brings up.
     open_settings

@@ -6,8 +6,11 @@
 # it as a user would, in another fresh root. On this machine it installs only the packages it needs.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# bsdutils has `script`, which gives the screen reader a terminal: essential up to Debian 13, no longer
+# in Debian 14.
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
-    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11 git
+    weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11 git \
+    bsdutils
 cd "$repo_root"
 for preset in dev asan; do
     echo "== tests in the $preset build"

@@ -150,9 +150,9 @@ QString asParagraphs(const QString& plain) {
 }
 
 // The toolkit's about text, which its releases word differently: in the words of the release the
-// program runs on, where the program knows them (Qt 6.4 of Debian 12 and Qt 6.8 of Debian 13), translated
-// by that release's own catalogue; null on another release. The test of the help texts holds it against
-// the toolkit's own box.
+// program runs on, where the program knows them (Qt 6.4 of Debian 12; Qt 6.8 of Debian 13 and Qt 6.11 of
+// Debian 14, which word it alike), translated by that release's own catalogue; null on another release. The
+// test of the help texts holds it against the toolkit's own box.
 QString toolkitAboutText() {
     const QString caption = QMessageBox::tr("<h3>About Qt</h3><p>This program uses Qt version %1.</p>")
                                 .arg(QLatin1String(qVersion()));
@@ -167,20 +167,22 @@ QString toolkitAboutText() {
         "parties or otherwise cannot comply with the terms of GNU (L)GPL.</p>"
         "<p>Qt licensed under GNU (L)GPL is appropriate for the development of Qt&nbsp;applications "
         "provided you can comply with the terms and conditions of the respective licenses.</p>";
-    // The end of the text in each release's words; Qt 6.4 names a year as %1, Qt 6.8 none.
+    // The end of the text in the words of the releases 6.first to 6.last; Qt 6.4 names a year as %1, the
+    // later ones none.
     struct Release {
-        int minor;
+        int first;
+        int last;
         const char* year;
         const char* end;
     };
     static constexpr std::array releases{
-        Release{4, "2022",
+        Release{4, 4, "2022",
                 "<p>Please see <a href=\"http://%2/\">%2</a> for an overview of Qt licensing.</p>"
                 "<p>Copyright (C) %1 The Qt Company Ltd and other contributors.</p>"
                 "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
                 "<p>Qt is The Qt Company Ltd product developed as an open source project. See <a "
                 "href=\"http://%3/\">%3</a> for more information.</p>"},
-        Release{8, nullptr,
+        Release{8, 11, nullptr,
                 "<p>Please see <a href=\"https://%2/\">%2</a> for an overview of Qt licensing.</p>"
                 "<p>Copyright (C) The Qt Company Ltd. and other contributors.</p>"
                 "<p>Qt and the Qt logo are trademarks of The Qt Company Ltd.</p>"
@@ -188,7 +190,8 @@ QString toolkitAboutText() {
                 "href=\"https://%3/\">%3</a> for more information.</p>"}};
     const QVersionNumber running = QVersionNumber::fromString(QLatin1String(qVersion()));
     for (const Release& release : releases) {
-        if (running.majorVersion() != 6 || running.minorVersion() != release.minor)
+        if (running.majorVersion() != 6 || running.minorVersion() < release.first ||
+            running.minorVersion() > release.last)
             continue;
         QString text = QMessageBox::tr((QByteArray(common) + release.end).constData());
         if (release.year != nullptr)
