@@ -38,8 +38,8 @@ public:
 
 private:
     std::array<QString, 2> names_{defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
-    bool named_ =
-        false; // the names dialog was confirmed since two players began: the score lines carry the names
+    // The names dialog was confirmed since two players began: the score lines carry the names.
+    bool named_ = false;
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
 };
