@@ -53,12 +53,13 @@ brailled_lines() {
         "$log" 2>/dev/null
 }
 # The texts Orca presented as notifications, in order: what it said, or what it showed, right after each
-# notification's showing (Orca 43 logs it as an object event, Orca 48 as a dequeued event). Orca 43 says
-# the name of a dialog around a notification before it, as it does for any object told in a dialog.
+# notification's showing (Orca 43 logs it as an object event, Orca 48 and 51 as a dequeued event, 51 with
+# the object's address). Orca 43 says the name of a dialog around a notification before it, as it does
+# for any object told in a dialog.
 notified() {
     awk -v what="$1" '
         { sub(/\r$/, "") }
-        /OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification|Dequeued object:state-changed:showing for \[notification\].*\(1, 0, \[notification/ {
+        /OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification|Dequeued object:state-changed:showing for \[notification( \(0x[0-9a-f]+\))?\].*\(1, 0, \[notification/ {
             pending = 1
             next
         }
@@ -105,6 +106,21 @@ await_line() {
     done
     return 1
 }
+# Hears the next line of a text that goes on with $rest, the words known to come, and leaves in $rest those
+# after it. A line ends where the window and the font make it end, not at a sentence.
+read_on() {
+    hear "$(literally "${rest%% *}") .*"
+    local line
+    line=$(spoken | sed -n "${heard}p")
+    if [[ $line == "$rest"* ]]; then # on past the words known
+        rest=
+        return 0
+    fi
+    [[ $rest == "$line"* ]] || line=${line%.}
+    [[ $rest == "$line"* ]] || fail "Orca did not read on with \"${rest:0:40}…\", but with: $line"
+    rest=${rest#"$line"}
+    rest=${rest# }
+}
 # Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
 hear() {
     await_line spoken "$1" heard || fail "Orca did not say: $1"
@@ -125,6 +141,10 @@ told() {
     brailled "$(literally "$1")"
 }
 key() { xdotool key --clearmodifiers "$1"; }
+# The function key F$1 (1 to 10), pressed alone as a player presses it: by its keycode in the X server's
+# evdev keymap, where F1 is 67. Named, a function key is sent by xdotool with Alt held around it under
+# Debian 14's keyboard data (xkb-data 2.48), as the X server's own events show; Alt+F1 is no shortcut.
+function_key() { xdotool key --clearmodifiers "$((66 + $1))"; }
 # How many key events Orca has been given: the toolkit hands every key its window gets to the screen
 # reader first, but for the presses that call a menu item's shortcut or open a menu.
 keys_to_orca() { grep -ac 'vvvvv PROCESS ATSPI_KEY_' "$log" 2>/dev/null || true; }
@@ -300,13 +320,16 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Wer fängt an: Anwender. Das gilt ab der nächsten Reihe.'
 
     # The rules, a line at a time.
-    key F1
+    function_key 1
     window Spielregeln
     dialog Spielregeln
     hear 'read only text\.' # named by the dialog alone, which has been said
-    hear 'Auf dem Tisch liegt .*'
+    # A line is as long as the window and the font make it: the first two lines read begin the text,
+    # the second where the first ends.
+    rest='Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.'
+    read_on
     key Down
-    hear 'Wer am Zug ist, nimmt .*'
+    read_on
     key Escape
     window Pombrel
 
