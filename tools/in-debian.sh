@@ -49,6 +49,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo TRELVO_ROOTS="$roots" "$0" "${again[@]}" "$release" "$@"
 fi
 ensure_packages mmdebstrap util-linux
+# pivot_root is util-linux's up to Debian 13, util-linux-extra's from Debian 14 on.
+command -v pivot_root >/dev/null || ensure_packages util-linux-extra
 
 mkdir -p "$roots/apt-$release"
 tarball=$roots/$release.tar

@@ -13,6 +13,7 @@ cd "$source_dir"
 # number there to know how far a compile's command may follow its "Building" line.
 export DEB_BUILD_OPTIONS="parallel=$(nproc)"
 echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
-dpkg-buildpackage -b -us -uc
+# The source package as well, as Debian takes an upload: lintian checks it with the binaries.
+dpkg-buildpackage -us -uc
 # Owned as the folder they were built for, not by the root's root.
 chown -R --reference="$(dirname "$source_dir")" "$(dirname "$source_dir")"

@@ -35,5 +35,15 @@ dpkg-deb -x trelvo_"${version}"_*.deb installed
 not_asked=(--nocfprotection --nofortify)
 if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then not_asked+=(--nobranchprotection); fi
 hardening-check "${not_asked[@]}" installed/usr/games/trelvo
-# No tag at all, but those overridden with a reason; the information tags are shown too.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic trelvo_"${version}"_*.changes
+# No tag at all, but those overridden with a reason; the information tags are shown too. The source package
+# is written to the policy of Debian's testing release (its Standards-Version), which the lintian of an older
+# release does not know yet and calls newer than any: that tag is left out there, and said so.
+not_known=()
+standards=$(sed -n 's/^Standards-Version: *//p' "$repo_root/debian/control")
+newest_known=$(sed -n 's/^ *"version" : "\([0-9.]*\)".*/\1/p' /usr/share/lintian/data/debian-policy/releases.json |
+    sort -V | tail -1)
+if dpkg --compare-versions "$standards" gt "$newest_known"; then
+    echo "lintian of Debian $release knows policy up to $newest_known: Standards-Version $standards is newer, not checked here"
+    not_known=(--suppress-tags newer-standards-version)
+fi
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${not_known[@]}" trelvo_"${version}"_*.changes
