@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
@@ -364,6 +365,39 @@ private slots:
         QCOMPARE(focused, p.E.findChild<QWidget*>(controls::settings::OK));
         QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications({}), toldOpen); // once, and nothing of the main window's
+    }
+
+    // A count stepped with the arrows is left selected in its field; cancelled and opened again, the
+    // dialog loads the count in force, and nothing of the field's selection is sent as it opens, which
+    // Orca 51 would say as news ("Text unselected") after the dialog's values.
+    void theSettingsOpenWithoutNewsOfTheFieldLeftBefore() {
+        Program p;
+        QVERIFY(startHeard(p));
+        whenModal(controls::settings::self, [&](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto* count = dialog->findChild<QSpinBox*>(controls::settings::STR);
+            count->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(count, Qt::Key_Up);
+            QVERIFY(count->findChild<QLineEdit*>()->hasSelectedText());
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        p.action(controls::window::Einstellungn1)->trigger();
+        QVERIFY(activated(p));
+        Listener listener;
+        QStringList selected;
+        whenModal(controls::settings::self, [&](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(!Listener::notifications(controls::settings::values).isEmpty());
+            QVERIFY(waitUntilIdle());
+            for (const Heard& h : Listener::events())
+                if (h.type == QAccessible::TextSelectionChanged)
+                    selected << h.object + " " + h.name;
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        p.action(controls::window::Einstellungn1)->trigger();
+        QCOMPARE(selected, QStringList{});
+        QCOMPARE(Listener::notifications(controls::settings::values),
+                 QStringList{QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER.")});
     }
 
     // The focused stick taken with Space: the focus lands on the playing surface, which has no name to be

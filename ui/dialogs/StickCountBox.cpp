@@ -1,5 +1,7 @@
 #include "dialogs/StickCountBox.h"
 
+#include <QHideEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
@@ -21,6 +23,14 @@ int read(const QString& text, int minimum, int maximum) {
 
 StickCountBox::StickCountBox(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(false); // typed text is read once, when it is done, not at every key
+}
+
+// A selection (the arrows select the count they step to) goes as the field hides with its dialog: left
+// there, it would go as the dialog next loads its count, and a screen reader tells that as news of the
+// dialog opening.
+void StickCountBox::hideEvent(QHideEvent* event) {
+    lineEdit()->deselect();
+    QSpinBox::hideEvent(event);
 }
 
 // Nothing typed is refused: the field reads whatever it holds when the typing is done.

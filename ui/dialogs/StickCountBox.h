@@ -12,6 +12,7 @@ public:
     explicit StickCountBox(QWidget* parent);
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
 };
