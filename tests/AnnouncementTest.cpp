@@ -7,9 +7,9 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QSpinBox>
 
 #include <private/qguiapplication_p.h>
 
