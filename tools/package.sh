@@ -35,15 +35,37 @@ dpkg-deb -x trelvo_"${version}"_*.deb installed
 not_asked=(--nocfprotection --nofortify)
 if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then not_asked+=(--nobranchprotection); fi
 hardening-check "${not_asked[@]}" installed/usr/games/trelvo
-# No tag at all, but those overridden with a reason; the information tags are shown too. The source package
-# is written to the policy of Debian's testing release (its Standards-Version), which the lintian of an older
-# release does not know yet and calls newer than any: that tag is left out there, and said so.
-not_known=()
+# No tag at all, but those overridden with a reason; the information tags are shown too. One source package
+# builds on Debian 12, 13 and 14, and three findings follow from that alone: each is left out only where it
+# arises, and said so.
+# - Standards-Version is that of the testing release's policy, which the lintian of an older release does
+#   not know yet and calls newer than any.
+# - debhelper's compatibility level is the newest that Debian 12's and 13's debhelper build (the next is
+#   experimental there), which Debian 14's lintian finds older than the one it recommends.
+# - "Priority: optional" and "Rules-Requires-Root: no" are what Debian 14's dpkg assumes without them, and
+#   its lintian calls them redundant; Debian 12's dpkg builds as root without the second.
+not_met=()
+lintian_data=/usr/share/lintian/data
 standards=$(sed -n 's/^Standards-Version: *//p' "$repo_root/debian/control")
-newest_known=$(sed -n 's/^ *"version" : "\([0-9.]*\)".*/\1/p' /usr/share/lintian/data/debian-policy/releases.json |
+newest_policy=$(sed -n 's/^ *"version" : "\([0-9.]*\)".*/\1/p' "$lintian_data/debian-policy/releases.json" |
     sort -V | tail -1)
-if dpkg --compare-versions "$standards" gt "$newest_known"; then
-    echo "lintian of Debian $release knows policy up to $newest_known: Standards-Version $standards is newer, not checked here"
-    not_known=(--suppress-tags newer-standards-version)
+if dpkg --compare-versions "$standards" gt "$newest_policy"; then
+    echo "lintian of Debian $release knows policy up to $newest_policy: Standards-Version $standards not checked"
+    not_met+=(newer-standards-version)
 fi
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${not_known[@]}" trelvo_"${version}"_*.changes
+compat=$(sed -n 's/.*debhelper-compat (= \([0-9]*\)).*/\1/p' "$repo_root/debian/control")
+recommended=$(sed -n 's/^recommended=//p' "$lintian_data/debhelper/compat-level")
+if ((compat < recommended)); then
+    echo "lintian of Debian $release recommends debhelper compatibility level $recommended: $compat is kept for Debian 12 and 13"
+    not_met+=(package-uses-old-debhelper-compat-version)
+fi
+for field in "Priority: optional" "Rules-Requires-Root: no"; do
+    tag=redundant-$(echo "${field//:/}" | tr 'A-Z ' 'a-z-')-field
+    if [ -e "/usr/share/lintian/tags/r/$tag.tag" ]; then
+        echo "lintian of Debian $release calls \"$field\" redundant ($tag): kept for Debian 12"
+        not_met+=("$tag")
+    fi
+done
+suppressed=()
+((${#not_met[@]} == 0)) || suppressed=(--suppress-tags "$(IFS=,; echo "${not_met[*]}")")
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${suppressed[@]}" trelvo_"${version}"_*.changes
