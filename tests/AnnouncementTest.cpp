@@ -243,6 +243,71 @@ private slots:
             });
         }) << QStringList{"Neue Reihe mit 17 Streichhölzern. Anna ist dran."}
                                                                    << noBox;
+        // Asked where the game stands, and for the last announcement again: told as any other, changing
+        // nothing in play (the turn closed after asking has still taken its stick).
+        const QString midTurn =
+            QStringLiteral("14 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem "
+                           "Zug 1 Streichholz genommen. Stand: Computer 0, Anwender 0.");
+        QTest::newRow("F2, mid-turn") << takeOne << Step(key(Qt::Key_F2)) << QStringList{midTurn} << noBox;
+        QTest::newRow("F2 twice, the menu's item") << takeOne << Step([](Program& p) {
+            typeKey(Qt::Key_F2);
+            QTRY_COMPARE(Listener::notifications().size(), 1);
+            p.action("WieStehtEs1")->trigger();
+        }) << QStringList{midTurn, midTurn} << noBox;
+        QTest::newRow("F3 after a take")
+            << takeOne << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."} << noBox;
+        QTest::newRow("F3 after F2") << Step([](Program& p) {
+            p.takeFromLeft(1);
+            QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
+            typeKey(Qt::Key_F2);
+        }) << Step(key(Qt::Key_F3)) << QStringList{midTurn}
+                                     << noBox;
+        // Asked while the news of a move still waits for the window to be active again (the menu's items
+        // are at hand then, if not their keys): the news first, then the answer, once; nothing is left over
+        // for later.
+        const auto whileAway = [](const char* item) {
+            return Step([item](Program& p) {
+                QWidget elsewhere;
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QTRY_VERIFY(elsewhere.isActiveWindow());
+                p.action("Computer1")->trigger();
+                p.action(item)->trigger();
+                elsewhere.close();
+                p.Form1.activateWindow();
+            });
+        };
+        QTest::newRow("F2 before the news was told")
+            << takeOne << whileAway("WieStehtEs1")
+            << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. 13 Streichhölzer auf dem "
+                           "Tisch. Du bist dran. Stand: Computer 0, Anwender 0."}
+            << noBox;
+        QTest::newRow("F3 before the news was told")
+            << takeOne << whileAway("LetzteAnsage1")
+            << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."} << noBox;
+        QTest::newRow("a turn closed after asking") << Step([](Program& p) {
+            p.takeFromLeft(1);
+            QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
+            typeKey(Qt::Key_F2);
+            typeKey(Qt::Key_F3);
+        }) << Step([](Program& p) { p.click("Button16"); })
+                                                    << QStringList{"Computer nimmt 1 Streichholz. Noch 13 "
+                                                                   "Streichhölzer."}
+                                                    << noBox;
+        QTest::newRow("F2, two players")
+            << Step([](Program& p) {
+                   nameThePlayers(p);
+                   p.takeFromLeft(2);
+                   p.click("SP2");
+               })
+            << Step(key(Qt::Key_F2))
+            << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
+                           "Anna 0, Bert 0."}
+            << noBox;
+        QTest::newRow("F2 on a decided game") << lost << Step(key(Qt::Key_F2))
+                                              << QStringList{"Das Spiel ist vorbei. Stand: Computer 1, "
+                                                             "Anwender 0. „Weiter“ legt eine neue Reihe."}
+                                              << noBox;
         // A score is the score of the sides it stands under: another line-up's starts at 0 to 0.
         const Step gameOfTwo = [](Program& p) {
             nameThePlayers(p);

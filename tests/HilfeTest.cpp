@@ -171,7 +171,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
     } else if (dialog == "Spielregeln") {
         QVERIFY(shownText.contains("Geschummelt"));
         for (const char* key : {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N",
-                                "Strg+Q", "F1", "Strg++", "Strg+-", "Strg+0"})
+                                "Strg+Q", "F1", "F2", "F3", "Strg++", "Strg+-", "Strg+0"})
             QVERIFY2(shownText.contains(QLatin1String(key)), key);
         QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
     }
@@ -229,7 +229,7 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
     for (const QAction* item : p.Form1.findChildren<QAction*>())
         if (!item->shortcut().isEmpty())
             menuKeys << item->shortcut().toString(QKeySequence::NativeText);
-    QCOMPARE(menuKeys.size(), 6);
+    QCOMPARE(menuKeys.size(), 8);
 
     QString rules;
     whenModal("Spielregeln", [&](QWidget* modal) {

@@ -293,9 +293,8 @@ private slots:
         QTest::newRow("a press after the end, then nothing")
             << Events{PressedAfterEnd{}, StarterChosen{}} << 0 << Mode::Computer
             << "Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe.";
-        QTest::newRow("the end, then a fresh row")
-            << Events{Told{Message::Lost, at}, RowLaidOut{15}} << 15 << Mode::Computer
-            << "Neue Reihe mit 15 Streichhölzern.";
+        QTest::newRow("the end, then a fresh row") << Events{Told{Message::Lost, at}, RowLaidOut{15}} << 15
+                                                   << Mode::Computer << "Neue Reihe mit 15 Streichhölzern.";
         QTest::newRow("the end, then something that moved nothing")
             << Events{Told{Message::Lost, at}, NewLineUp{}} << 0 << Mode::Computer
             << "Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Al 3, <b>Bo</b> 4. „Weiter“ "
@@ -359,6 +358,73 @@ private slots:
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its
     // height; never markup.
+    void theStandingIsToldAsItIs_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("turnStart");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<Player>("onTurn");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("text");
+        const QString computer = QStringLiteral("Stand: Computer 2, Anwender 1.");
+        const QString players = QStringLiteral("Stand: Anna 2, Ben 1.");
+        QTest::newRow("a fresh row") << Mode::Computer << 15 << 15 << Player::One << "Anna"
+                                     << "15 Streichhölzer auf dem Tisch. Du bist dran. " + computer;
+        QTest::newRow("one taken") << Mode::Computer << 13 << 12 << Player::One << "Anna"
+                                   << "12 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem Zug "
+                                      "1 Streichholz genommen. " +
+                                          computer;
+        QTest::newRow("three taken, one left")
+            << Mode::Computer << 4 << 1 << Player::One << "Anna"
+            << "1 Streichholz auf dem Tisch. Du bist dran und hast in diesem Zug 3 Streichhölzer genommen. " +
+                   computer;
+        QTest::newRow("player 2, at the start of the turn")
+            << Mode::TwoPlayers << 9 << 9 << Player::Two << "Anna"
+            << "9 Streichhölzer auf dem Tisch. Ben ist dran. " + players;
+        QTest::newRow("player 1, two taken") << Mode::TwoPlayers << 9 << 7 << Player::One << "Anna"
+                                             << "7 Streichhölzer auf dem Tisch. Anna ist dran und hat in "
+                                                "diesem Zug 2 Streichhölzer genommen. " +
+                                                    players;
+        const QString longName = QStringLiteral("Maximilian Alexander von Hohenstein-Lichtenberg %1");
+        QTest::newRow("a long name, whole")
+            << Mode::TwoPlayers << 9 << 8 << Player::One << longName
+            << longName + " ist dran und hat in diesem Zug 1 Streichholz genommen.";
+        QTest::newRow("decided against the computer")
+            << Mode::Computer << 2 << 0 << Player::One << "Anna"
+            << "Das Spiel ist vorbei. " + computer + " „Weiter“ legt eine neue Reihe.";
+        QTest::newRow("decided between two")
+            << Mode::TwoPlayers << 1 << 0 << Player::Two << "Anna"
+            << "Das Spiel ist vorbei. " + players + " „Weiter“ legt eine neue Reihe.";
+    }
+
+    // Asked, the game tells in one go what the table shows: a state against its sentence.
+    void theStandingIsToldAsItIs() {
+        QFETCH(Mode, mode);
+        QFETCH(int, turnStart);
+        QFETCH(int, remaining);
+        QFETCH(Player, onTurn);
+        QFETCH(QString, first);
+        QFETCH(QString, text);
+        State s = State::initial();
+        s.mode = mode;
+        s.turnStart = turnStart;
+        s.remaining = remaining;
+        s.onTurn = onTurn;
+        s.firstLineWins = 2;
+        s.secondLineWins = 1;
+        const std::array<QString, 2> names{first, QStringLiteral("Ben")};
+        const std::array<QString, 2> captions =
+            mode == Mode::Computer
+                ? std::array<QString, 2>{QStringLiteral("Computer"), QStringLiteral("Anwender")}
+                : names;
+        const QString told = standingText(s, names, captions);
+        if (first.contains(QStringLiteral("%1"))) // the name as given, and the rest after it
+            QVERIFY2(told.contains(text) &&
+                         told.contains(QStringLiteral("Stand: ") + first + QStringLiteral(" 2, Ben 1.")),
+                     qPrintable(told));
+        else
+            QCOMPARE(told, text);
+    }
+
     void toolTipsKeepLongNamesOnFewLines() {
         QWidget where;
         const QSize half = where.screen()->availableGeometry().size() / 2;

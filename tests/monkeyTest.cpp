@@ -138,9 +138,9 @@ private:
     }
 
     void chooseMenuItem() {
-        static const QList<const char*> items{"NeuesSpiel1",   "Weiter1",      "Computer1",
-                                              "Ende1",         "AN",           "CO",
-                                              "Einstellungn1", "Spielregeln1", "UeberTrelvo1"};
+        static const QList<const char*> items{
+            "NeuesSpiel1",   "Weiter1",      "Computer1",   "Ende1",         "AN",          "CO",
+            "Einstellungn1", "Spielregeln1", "WieStehtEs1", "LetzteAnsage1", "UeberTrelvo1"};
         const char* item = oneOf(items);
         what_ = QStringLiteral("menu ") + item;
         p_.action(item)->trigger();
@@ -161,10 +161,10 @@ private:
     }
 
     void pressKey() {
-        static const QList<int> keys{Qt::Key_Z,       Qt::Key_O,      Qt::Key_T,     Qt::Key_Z,
-                                     Qt::Key_O,       Qt::Key_T,      Qt::Key_A,     Qt::Key_X,
-                                     Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Tab,
-                                     Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F1};
+        static const QList<int> keys{
+            Qt::Key_Z,       Qt::Key_O,      Qt::Key_T,      Qt::Key_Z,     Qt::Key_O,     Qt::Key_T,
+            Qt::Key_A,       Qt::Key_X,      Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,
+            Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_F1,     Qt::Key_F2,    Qt::Key_F3};
         const int key = oneOf(keys);
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != &p_.Form1)

@@ -279,6 +279,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # answer, a penalty and a new game.
     key space
     told 'Noch 14 Streichhölzer.'
+    # Asked where the game stands, and for that again; the turn closed after it still has its stick.
+    function_key 2
+    told '14 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem Zug 1 Streichholz genommen. Stand: Computer 0, Anwender 0.'
+    function_key 3
+    told '14 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem Zug 1 Streichholz genommen. Stand: Computer 0, Anwender 0.'
     key Return
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
     key Return # nothing taken
@@ -369,6 +374,8 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     move_to shift+Tab "Bert $button\."
     key space
     told 'Bert ist dran.'
+    function_key 2
+    told '14 Streichhölzer auf dem Tisch. Bert ist dran. Stand: Anna 0, Bert 0.'
     move_to shift+Tab "Anna $button\."
     key space # nothing taken
     box Geschummelt

@@ -31,6 +31,10 @@ NamedText Presenter::narration(const trelvo::State& state) const {
     return narrationText(recent_, state, names_);
 }
 
+QString Presenter::standing(const trelvo::State& state) const {
+    return standingText(state, names_, {scoreCaption(0), scoreCaption(1)});
+}
+
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
     return announcementText(std::exchange(untold_, {}), state, names_,
                             {{scoreCaption(0), scoreCaption(1)}, starters});

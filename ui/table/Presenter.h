@@ -33,6 +33,8 @@ public:
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
     // `state`, with the starters' captions as the menu shows them; and forgotten. Empty: nothing to tell.
     QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters);
+    // Where the game stands in `state`, as the player asks for it.
+    QString standing(const trelvo::State& state) const;
     // What the screen reader has yet to be told, forgotten unworded.
     void forgetUntold() { untold_.clear(); }
 

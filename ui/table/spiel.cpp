@@ -1,6 +1,7 @@
 #include "table/spiel.h"
 
 #include "access/Announcer.h"
+#include "access/Notification.h"
 #include "dialogs/Einstell.h"
 #include "dialogs/GameMessage.h"
 #include "dialogs/Hilfe.h"
@@ -130,12 +131,21 @@ void TForm1::buildMenu() {
     QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"),
                              [this] { Hilfe::showRules(this, rulesKeys_, surface_->factor()); });
     rules->setShortcut(QKeySequence::HelpContents);
+    // F2 and F3, beside the rules' F1: no plain function key is the screen reader's (Orca's are held with
+    // its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come with Alt,
+    // Ctrl+Alt or Super). Asking changes nothing in play.
+    QAction* standing = addItem(hilfe, controls::window::WieStehtEs1, QStringLiteral("&Wie steht es?"),
+                                &TForm1::WieStehtEs1Click);
+    standing->setShortcut(QKeySequence(Qt::Key_F2));
+    QAction* again = addItem(hilfe, controls::window::LetzteAnsage1, QStringLiteral("&Letzte Ansage"),
+                             &TForm1::LetzteAnsage1Click);
+    again->setShortcut(QKeySequence(Qt::Key_F3));
     addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"),
             [this] { Hilfe::showAbout(this, surface_->factor()); });
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),    rules->shortcut(),
-                  larger->shortcut(),  smaller->shortcut(), original->shortcut()};
+    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger->shortcut(),
+                  smaller->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
 }
 
 // The pictures of the menu's items: none is seen before a menu opens.
@@ -166,8 +176,28 @@ void TForm1::play(const trelvo::Outcome& outcome) {
 // Worded once it can be heard, with the items' captions as the menu then shows them, without the
 // mnemonic's mark.
 void TForm1::announce() {
+    announcer_->tell([this] { return news(); });
+}
+
+QString TForm1::news() {
+    return presenter_.takeAnnouncement(game_.state(), {AN->iconText(), CO->iconText()});
+}
+
+// Asked for, told as every announcement is, after any news not told yet (which a telling still waiting
+// would otherwise take along unsaid).
+void TForm1::WieStehtEs1Click() {
     announcer_->tell([this] {
-        return presenter_.takeAnnouncement(game_.state(), {AN->iconText(), CO->iconText()});
+        const QString untold = news();
+        const QString standing = presenter_.standing(game_.state());
+        return untold.isEmpty() ? standing : untold + u' ' + standing;
+    });
+}
+
+// The last announcement word for word, or the news not told yet, which is the last by then.
+void TForm1::LetzteAnsage1Click() {
+    announcer_->tell([this] {
+        const QString untold = news();
+        return untold.isEmpty() ? announcer_->notification()->text() : untold;
     });
 }
 

@@ -49,6 +49,8 @@ public:
     void Groesser1Click();
     void Kleiner1Click();
     void Originalgroesse1Click();
+    void WieStehtEs1Click();
+    void LetzteAnsage1Click();
 
     // From the dialogs.
     void settingsConfirmed(const SettingsChoice& chosen);
@@ -65,6 +67,8 @@ private:
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
     void announce();
+    // What the screen reader has not been told yet, worded now, and forgotten; empty when nothing.
+    QString news();
     void showMessage(trelvo::Message message);
     void zoomTo(qreal factor);
 

@@ -48,6 +48,8 @@ inline constexpr QLatin1String Kleiner1("Kleiner1");                 // a step s
 inline constexpr QLatin1String Originalgroesse1("Originalgroesse1"); // back to the designed size
 inline constexpr QLatin1String Hilfe1("Hilfe1");
 inline constexpr QLatin1String Spielregeln1("Spielregeln1");
+inline constexpr QLatin1String WieStehtEs1("WieStehtEs1");     // where the game stands, told
+inline constexpr QLatin1String LetzteAnsage1("LetzteAnsage1"); // the last announcement, told again
 inline constexpr QLatin1String UeberTrelvo1("UeberTrelvo1");
 
 // Stick k, a push button: Button1 to Button15, then S16 to S20.

@@ -169,6 +169,21 @@ QString announcementText(const Events& events, const State& state, const std::ar
     return sentences.join(u' ');
 }
 
+// Against the computer the user is always on turn: the computer's move comes with the turn that closed.
+QString standingText(const State& state, const std::array<QString, 2>& names,
+                     const std::array<QString, 2>& scoreCaptions) {
+    if (state.remaining < 1)
+        return QStringLiteral("Das Spiel ist vorbei. %1 %2").arg(score(state, scoreCaptions), goOn);
+    const bool user = state.mode == Mode::Computer;
+    QString onTurn =
+        user ? QStringLiteral("Du bist dran") : onTurnName(state, names) + QStringLiteral(" ist dran");
+    if (const int taken = state.turnStart - state.remaining; taken > 0)
+        onTurn += QStringLiteral(" und %1 in diesem Zug %2 genommen")
+                      .arg(user ? QStringLiteral("hast") : QStringLiteral("hat"), sticks(taken));
+    return QStringLiteral("%1 auf dem Tisch. %2. %3")
+        .arg(sticks(state.remaining), onTurn, score(state, scoreCaptions));
+}
+
 QString settingsText(int stickCount, const QString& mode) {
     return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }

@@ -45,6 +45,12 @@ struct Captions {
 QString announcementText(const trelvo::Events& events, const trelvo::State& state,
                          const std::array<QString, 2>& names, const Captions& captions);
 
+// Where the game stands, told when the player asks: the sticks left, who is on turn and what the turn has
+// taken so far, and the score under its captions (`scoreCaptions`, as the score lines show them); on a
+// decided game, that it is over, the score and how to go on. With the players' names as shown.
+QString standingText(const trelvo::State& state, const std::array<QString, 2>& names,
+                     const std::array<QString, 2>& scoreCaptions);
+
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
 QString settingsText(int stickCount, const QString& mode);
 
