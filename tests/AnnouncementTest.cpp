@@ -308,6 +308,23 @@ private slots:
                                               << QStringList{"Das Spiel ist vorbei. Stand: Computer 1, "
                                                              "Anwender 0. „Weiter“ legt eine neue Reihe."}
                                               << noBox;
+        // Strg++ where the screen holds no larger window, and Strg+- at the designed size: the window stays
+        // as it is, and says why.
+        const Step largest = [](Program& p) {
+            for (QSize before; before != p.Form1.size();) {
+                before = p.Form1.size();
+                p.action("Groesser1")->trigger();
+            }
+        };
+        QTest::newRow("Strg++ where the screen holds no more")
+            << largest << Step(key(Qt::Key_Plus, Qt::ControlModifier))
+            << QStringList{"Größer geht es nicht: Der Bildschirm reicht nicht."} << noBox;
+        QTest::newRow("Strg+- at the designed size")
+            << nothing << Step(key(Qt::Key_Minus, Qt::ControlModifier))
+            << QStringList{"Kleiner geht es nicht: Das ist die ursprüngliche Größe."} << noBox;
+        QTest::newRow("Strg+- a step above it")
+            << Step([](Program& p) { p.action("Groesser1")->trigger(); })
+            << Step(key(Qt::Key_Minus, Qt::ControlModifier)) << QStringList{} << noBox;
         // A score is the score of the sides it stands under: another line-up's starts at 0 to 0.
         const Step gameOfTwo = [](Program& p) {
             nameThePlayers(p);

@@ -323,6 +323,9 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key w
     key a
     told 'Wer fängt an: Anwender. Das gilt ab der nächsten Reihe.'
+    # Smaller than designed it does not go, and says so.
+    chord ctrl minus
+    told 'Kleiner geht es nicht: Das ist die ursprüngliche Größe.'
 
     # The rules, a line at a time.
     function_key 1

@@ -223,12 +223,12 @@ void TForm1::redraw(const trelvo::State& s) {
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
 // otherwise it stays as it is. A maximised window is restored to that size, at the place it had before.
-void TForm1::zoomTo(qreal factor) {
+bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     const QSize window = table + (size() - table_->size()); // with the menu bar
     const QSize room = placement::roomOnScreen(this);
     if (window.width() > room.width() || window.height() > room.height())
-        return;
+        return false;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Back where it stood before it was maximised, in the new size.
         const QRect inside(normalGeometry().topLeft(), window);
@@ -238,6 +238,7 @@ void TForm1::zoomTo(qreal factor) {
         resize(window);
         placement::moveOnScreen(this);
     }
+    return true;
 }
 
 void TForm1::showMessage(trelvo::Message message) {
@@ -299,13 +300,19 @@ void TForm1::Einstellungn1Click() {
     activateWindow();
 }
 
+// Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
+// player sees the window stay as it is.
 void TForm1::Groesser1Click() {
     // A little over the factor counts as the factor: the window's size is whole pixels.
-    zoomTo((std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep);
+    if (!zoomTo((std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep))
+        announcer_->tell([] { return sizeLimitText(SizeLimit::Largest); });
 }
 
 void TForm1::Kleiner1Click() {
-    zoomTo(std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep));
+    if (surface_->factor() < 1.01 && !isMaximized()) // a little over counts as the designed size
+        announcer_->tell([] { return sizeLimitText(SizeLimit::Smallest); });
+    else
+        zoomTo(std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep));
 }
 
 void TForm1::Originalgroesse1Click() {

@@ -70,7 +70,7 @@ private:
     // What the screen reader has not been told yet, worded now, and forgotten; empty when nothing.
     QString news();
     void showMessage(trelvo::Message message);
-    void zoomTo(qreal factor);
+    bool zoomTo(qreal factor);
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;

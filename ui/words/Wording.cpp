@@ -184,6 +184,12 @@ QString standingText(const State& state, const std::array<QString, 2>& names,
         .arg(sticks(state.remaining), onTurn, score(state, scoreCaptions));
 }
 
+QString sizeLimitText(SizeLimit limit) {
+    return limit == SizeLimit::Largest
+               ? QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht.")
+               : QStringLiteral("Kleiner geht es nicht: Das ist die ursprüngliche Größe.");
+}
+
 QString settingsText(int stickCount, const QString& mode) {
     return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }

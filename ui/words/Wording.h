@@ -51,6 +51,11 @@ QString announcementText(const trelvo::Events& events, const trelvo::State& stat
 QString standingText(const trelvo::State& state, const std::array<QString, 2>& names,
                      const std::array<QString, 2>& scoreCaptions);
 
+// Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
+// below its designed size.
+enum class SizeLimit { Largest, Smallest };
+QString sizeLimitText(SizeLimit limit);
+
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
 QString settingsText(int stickCount, const QString& mode);
 
