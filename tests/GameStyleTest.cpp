@@ -1,12 +1,16 @@
 // The program's style: every focus a player can put in a dialog or box is marked, seen on the screen, at
 // the designed size and drawn larger.
 
+#include "look/SurfaceScale.h"
 #include "Pixels.h"
 #include "ProgramFixture.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -41,6 +45,8 @@ private slots:
     void everyFocusInEveryDialogIsMarked();
     void theMenuTitleHoldingTheKeyboardIsMarked_data();
     void theMenuTitleHoldingTheKeyboardIsMarked();
+    void scrollBarsAndIconsAreDrawnAtTheirDialogsFactor_data();
+    void scrollBarsAndIconsAreDrawnAtTheirDialogsFactor();
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
@@ -129,4 +135,40 @@ void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
 }
 
 QTEST_MAIN(GameStyleTest)
+
+void GameStyleTest::scrollBarsAndIconsAreDrawnAtTheirDialogsFactor_data() {
+    addEveryDialogAt({1.0, 2.0});
+}
+
+// A dialog drawn larger draws its scroll bars and its buttons' pictures larger with it; at the designed
+// size they are the desktop's style's own.
+void GameStyleTest::scrollBarsAndIconsAreDrawnAtTheirDialogsFactor() {
+    QFETCH(QString, dialog);
+    QFETCH(qreal, factor);
+    Program p;
+    p.boxes.answering = false;
+    p.zoomTable(factor);
+    // The desktop's style, under the program's.
+    const QStyle* desktops = qobject_cast<const QProxyStyle*>(QApplication::style())->baseStyle();
+    const int bar = scaledLength(desktops->pixelMetric(QStyle::PM_ScrollBarExtent), factor);
+    const int picture = scaledLength(desktops->pixelMetric(QStyle::PM_ButtonIconSize), factor);
+    QStringList wrong;
+    QVERIFY(p.openDialog(dialog, [&](QWidget* modal) {
+        for (const QScrollBar* b : modal->findChildren<QScrollBar*>()) {
+            const QSize hint = b->sizeHint();
+            if ((b->orientation() == Qt::Vertical ? hint.width() : hint.height()) != bar)
+                wrong << QStringLiteral("scroll bar %1x%2").arg(hint.width()).arg(hint.height());
+        }
+        // The picture's size a button draws at, where the desktop gives it one (as on OK and Cancel).
+        for (const QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->iconSize() != QSize(picture, picture))
+                wrong << QStringLiteral("%1's picture %2x%3")
+                             .arg(b->text())
+                             .arg(b->iconSize().width())
+                             .arg(b->iconSize().height());
+        static_cast<QDialog*>(modal)->reject();
+    }));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ") + QStringLiteral(" at factor %1").arg(factor)));
+}
+
 #include "GameStyleTest.moc"

@@ -26,6 +26,9 @@ bool isScaledMetric(QStyle::PixelMetric metric) {
     case QStyle::PM_IndicatorHeight:
     case QStyle::PM_RadioButtonLabelSpacing:
     case QStyle::PM_CheckBoxLabelSpacing:
+    case QStyle::PM_ScrollBarExtent:
+    case QStyle::PM_ScrollBarSliderMin:
+    case QStyle::PM_ButtonIconSize:
         return true;
     default:
         return false;
