@@ -222,7 +222,8 @@ void TForm1::redraw(const trelvo::State& s) {
 // ---- size ---------------------------------------------------------------------------------------
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
-// otherwise it stays as it is. A maximised window is restored to that size, at the place it had before.
+// otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
+// place it had before.
 bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     const QSize window = table + (size() - table_->size()); // with the menu bar
