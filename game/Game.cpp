@@ -36,6 +36,10 @@ int State::standingCount() const {
     return static_cast<int>(std::ranges::count(standing, true));
 }
 
+int State::takenThisTurn() const {
+    return turnStart - remaining;
+}
+
 std::optional<Told> Outcome::told() const {
     for (const Event& event : events)
         if (const auto* told = std::get_if<Told>(&event))

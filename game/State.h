@@ -46,6 +46,7 @@ struct State {
     static State initial();
     bool stands(int stick) const;
     int standingCount() const;
+    int takenThisTurn() const; // the sticks the player on turn has taken since the turn began
     bool operator==(const State&) const = default;
 };
 

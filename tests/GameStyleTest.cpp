@@ -134,8 +134,6 @@ void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
     QCOMPARE(markedPixels(bar->grab().toImage(), without, bar->rect()), 0);
 }
 
-QTEST_MAIN(GameStyleTest)
-
 void GameStyleTest::scrollBarsAndIconsAreDrawnAtTheirDialogsFactor_data() {
     addEveryDialogAt({1.0, 2.0});
 }
@@ -170,5 +168,7 @@ void GameStyleTest::scrollBarsAndIconsAreDrawnAtTheirDialogsFactor() {
     }));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ") + QStringLiteral(" at factor %1").arg(factor)));
 }
+
+QTEST_MAIN(GameStyleTest)
 
 #include "GameStyleTest.moc"

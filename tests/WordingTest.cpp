@@ -356,8 +356,6 @@ private slots:
             QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 
-    // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its
-    // height; never markup.
     void theStandingIsToldAsItIs_data() {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("turnStart");
@@ -385,9 +383,12 @@ private slots:
                                                 "diesem Zug 2 Streichhölzer genommen. " +
                                                     players;
         const QString longName = QStringLiteral("Maximilian Alexander von Hohenstein-Lichtenberg %1");
+        // Whole, and as typed: a "%1" in it is no place for the words that follow.
         QTest::newRow("a long name, whole")
             << Mode::TwoPlayers << 9 << 8 << Player::One << longName
-            << longName + " ist dran und hat in diesem Zug 1 Streichholz genommen.";
+            << "8 Streichhölzer auf dem Tisch. " + longName +
+                   " ist dran und hat in diesem Zug 1 Streichholz genommen. Stand: " + longName +
+                   " 2, Ben 1.";
         QTest::newRow("decided against the computer")
             << Mode::Computer << 2 << 0 << Player::One << "Anna"
             << "Das Spiel ist vorbei. " + computer + " „Weiter“ legt eine neue Reihe.";
@@ -416,15 +417,11 @@ private slots:
             mode == Mode::Computer
                 ? std::array<QString, 2>{QStringLiteral("Computer"), QStringLiteral("Anwender")}
                 : names;
-        const QString told = standingText(s, names, captions);
-        if (first.contains(QStringLiteral("%1"))) // the name as given, and the rest after it
-            QVERIFY2(told.contains(text) &&
-                         told.contains(QStringLiteral("Stand: ") + first + QStringLiteral(" 2, Ben 1.")),
-                     qPrintable(told));
-        else
-            QCOMPARE(told, text);
+        QCOMPARE(standingText(s, names, captions), text);
     }
 
+    // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its
+    // height; never markup.
     void toolTipsKeepLongNamesOnFewLines() {
         QWidget where;
         const QSize half = where.screen()->availableGeometry().size() / 2;

@@ -177,7 +177,7 @@ QString standingText(const State& state, const std::array<QString, 2>& names,
     const bool user = state.mode == Mode::Computer;
     QString onTurn =
         user ? QStringLiteral("Du bist dran") : onTurnName(state, names) + QStringLiteral(" ist dran");
-    if (const int taken = state.turnStart - state.remaining; taken > 0)
+    if (const int taken = state.takenThisTurn(); taken > 0)
         onTurn += QStringLiteral(" und %1 in diesem Zug %2 genommen")
                       .arg(user ? QStringLiteral("hast") : QStringLiteral("hat"), sticks(taken));
     return QStringLiteral("%1 auf dem Tisch. %2. %3")
