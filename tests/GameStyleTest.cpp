@@ -1,5 +1,5 @@
 // The program's style: every focus a player can put in a dialog or box is marked, seen on the screen, at
-// the designed size and drawn larger.
+// the designed size and drawn larger; in high contrast, everything stands out from what it is drawn on.
 
 #include "look/SurfaceScale.h"
 #include "Pixels.h"
@@ -7,10 +7,14 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -35,6 +39,48 @@ QImage shot(QWidget* dialog, QWidget* focused) {
     return dialog->grab().toImage();
 }
 
+// Each part of `window` a player reads or works, as placed in a picture of it: its texts, sticks, buttons,
+// fields, text areas, scroll bars, group boxes and menu titles.
+QList<std::pair<QString, QRect>> drawnParts(QWidget* window, qreal pixelRatio) {
+    QList<std::pair<QString, QRect>> parts;
+    const auto add = [&](const QString& name, const QRect& place, const QWidget* in) {
+        const QRect logical(in->mapTo(window, place.topLeft()), place.size());
+        parts.append({name, QRect((QRectF(logical).topLeft() * pixelRatio).toPoint(),
+                                  (QSizeF(logical.size()) * pixelRatio).toSize())});
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window || w->size().isEmpty())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if ((label != nullptr && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QTextEdit*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QGroupBox*>(w))
+            add(w->objectName() + u' ' + QLatin1String(w->metaObject()->className()), w->rect(), w);
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* title : bar->actions())
+                add(QStringLiteral("menu title ") + title->text(), bar->actionGeometry(title), bar);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(window))
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator())
+                add(QStringLiteral("menu item ") + item->text(), menu->actionGeometry(item), menu);
+    return parts;
+}
+
+// The parts of `window` that stand out from what they are drawn on by less than 7:1, each with its ratio.
+QStringList fainterParts(QWidget* window) {
+    // The caret is drawn inverted: over a name chosen whole, blue on its yellow (8:1), which this does not
+    // see; over the field's black, white.
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        field->deselect();
+    const QImage shot = window->grab().toImage();
+    QStringList faint;
+    for (const auto& [name, place] : drawnParts(window, shot.devicePixelRatio()))
+        if (const qreal ratio = drawnContrast(shot, place); ratio < 7)
+            faint << QStringLiteral("%1 %2:1").arg(name).arg(ratio, 0, 'f', 2);
+    return faint;
+}
+
 } // namespace
 
 class GameStyleTest : public QObject {
@@ -47,6 +93,9 @@ private slots:
     void theMenuTitleHoldingTheKeyboardIsMarked();
     void scrollBarsAndIconsAreDrawnAtTheirDialogsFactor_data();
     void scrollBarsAndIconsAreDrawnAtTheirDialogsFactor();
+    void everythingStandsOutInHighContrast_data();
+    void everythingStandsOutInHighContrast();
+    void highContrastChangesOnlyTheColours();
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
@@ -167,6 +216,78 @@ void GameStyleTest::scrollBarsAndIconsAreDrawnAtTheirDialogsFactor() {
         static_cast<QDialog*>(modal)->reject();
     }));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ") + QStringLiteral(" at factor %1").arg(factor)));
+}
+
+void GameStyleTest::everythingStandsOutInHighContrast_data() {
+    addEveryDialogAt({1.0, 2.0});
+    for (const char* window : {"table", "menu"})
+        for (qreal factor : {1.0, 2.0})
+            QTest::addRow("%s, factor %g", window, factor) << QString::fromLatin1(window) << factor;
+}
+
+// In high contrast every text, stick, caption, score line, focus mark, button, field and menu of the table
+// and of each dialog and box stands out from what it is drawn on at 7:1 or more.
+void GameStyleTest::everythingStandsOutInHighContrast() {
+    QFETCH(QString, dialog);
+    QFETCH(qreal, factor);
+    Program p;
+    p.boxes.answering = false;
+    p.zoomTable(factor);
+    p.action(controls::window::HoherKontrast1)->setChecked(true);
+    QStringList faint;
+    if (dialog == "table") {
+        p.stick(1)->setFocus(); // its mark shows
+        QVERIFY(waitUntilIdle());
+        faint = fainterParts(&p.Form1);
+    } else if (dialog == "menu") {
+        QMenu* menu = p.in<QMenu>(controls::window::Ansicht1);
+        menu->popup(p.Form1.mapToGlobal(QPoint()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(p.action(controls::window::Groesser1)); // one item chosen, one checked
+        QVERIFY(waitUntilIdle());
+        faint = fainterParts(menu);
+        menu->hide();
+    } else {
+        QVERIFY(p.openDialog(dialog, [&](QWidget* modal) {
+            QVERIFY(waitUntilIdle());
+            faint = fainterParts(modal);
+            static_cast<QDialog*>(modal)->reject();
+        }));
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u", ")));
+}
+
+// High contrast moves nothing, and turned off again leaves every window as it was, to the pixel.
+void GameStyleTest::highContrastChangesOnlyTheColours() {
+    Program p;
+    p.stick(1)->setFocus();
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&p.E, &p.Fr}) {
+        dialog->show(); // laid out as a player sees it
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    }
+    QVERIFY(waitUntilIdle());
+    const QPalette desktops = QApplication::palette();
+    const auto places = [&p] {
+        QList<QRect> out;
+        for (QWidget* window : std::initializer_list<QWidget*>{&p.Form1, &p.E, &p.Fr})
+            for (const QWidget* w : window->findChildren<QWidget*>())
+                out << QRect(w->mapTo(window, QPoint()), w->size());
+        return out;
+    };
+    const QList<QRect> designed = places();
+    const QImage table = p.Form1.grab().toImage();
+    QAction* item = p.action(controls::window::HoherKontrast1);
+    item->setChecked(true);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(places(), designed);
+    QVERIFY(p.Form1.grab().toImage() != table);
+    item->setChecked(false);
+    QVERIFY(waitUntilIdle());
+    QCOMPARE(places(), designed);
+    QCOMPARE(QApplication::palette(), desktops);
+    QCOMPARE(p.Form1.grab().toImage(), table);
+    p.E.hide();
+    p.Fr.hide();
 }
 
 QTEST_MAIN(GameStyleTest)

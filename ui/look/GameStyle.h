@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/Look.h"
+
 #include <QProxyStyle>
 
 class QPainter;
@@ -12,12 +14,18 @@ class QPainter;
 //   drawn at.
 // - The margins and spacings of the dialogs' layouts and the indicators of their choices grow with the
 //   factor too, so that a dialog drawn larger keeps its proportions.
-// At factor 1 everything is as the desktop's style draws it but the focus mark.
+// - In high contrast, every edge a control is known by (a button's, a field's, a choice's, a menu's, a
+//   scroll bar's and its slider) is drawn in the text colour, as wide as the factor: the desktop's style
+//   draws them a shade off the ground, which on black is black.
+// At factor 1 and in the designed colours everything is as the desktop's style draws it but the focus mark.
 class GameStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     GameStyle();
+
+    look::Contrast contrast() const { return contrast_; }
+    void setContrast(look::Contrast contrast) { contrast_ = contrast; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
@@ -34,7 +42,23 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+private:
+    bool drawsHighContrast(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const;
+    void drawHighContrastScrollBar(const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const;
+    void drawHighContrastSpinBox(const QStyleOptionComplex* option, QPainter* painter,
+                                 const QWidget* widget) const;
+
+    look::Contrast contrast_ = look::Contrast::Designed;
 };
+
+// The colours `widget` is drawn in: the program's style's, designed where another style draws it.
+look::Contrast drawnContrast(const QWidget* widget);
+// Draws every window in `contrast` from now on: the program's style and the application's palette (in the
+// designed colours the desktop's own again, followed as the desktop changes it).
+void useContrast(look::Contrast contrast);
 
 // The focus marks, each a frame along the inside of its area, as wide as the factor `widget` is drawn at:
 // dotted one pixel wide (a button, a choice, a stick), solid two (a field, a text area), dashed two (the

@@ -23,6 +23,54 @@ QFont family() {
 
 } // namespace
 
+const TableColours& tableColours(Contrast contrast) {
+    static const TableColours designed{{0, 0, 255},
+                                       {255, 0, 0},
+                                       Qt::white,
+                                       {200, 200, 255},
+                                       Qt::white,
+                                       {{{0xf6, 0xd7, 0x9c}, {0xc8, 0x98, 0x55}, {0x6b, 0x4a, 0x1f}},
+                                        {{0xc9, 0xa0, 0x62}, {0x8f, 0x67, 0x31}, {0x6b, 0x4a, 0x1f}},
+                                        {{0xf0, 0x55, 0x3c}, {0x9c, 0x16, 0x10}, {0x5e, 0x0c, 0x08}},
+                                        {{0xff, 0x8a, 0x6a}, {0x9c, 0x16, 0x10}, {0x5e, 0x0c, 0x08}}}};
+    // Flat colours, each bright on the black: no shading or dark line that would sink into it. A pressed
+    // shaft turns white; the head lightens under the pointer and with the focus.
+    const auto flat = [](QColor colour) { return StickPart{colour, colour, colour}; };
+    static const TableColours high{
+        Qt::black,
+        {255, 255, 0},
+        Qt::white,
+        Qt::white,
+        Qt::white,
+        {flat({0xff, 0xe0, 0xa0}), flat(Qt::white), flat({0xff, 0x8c, 0x1a}), flat({0xff, 0xb0, 0x60})}};
+    return contrast == Contrast::High ? high : designed;
+}
+
+QPalette highContrastPalette() {
+    const QColor ground = Qt::black;
+    const QColor ink = Qt::white;
+    const QColor chosen{255, 255, 0};
+    const QColor unusable{0xa0, 0xa0, 0xa0};
+    QPalette palette;
+    // The lines a style draws its edges and bevels with are ink too, so that every edge shows.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::Light,
+          QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        palette.setColor(role, ink);
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button, QPalette::ToolTipBase,
+          QPalette::HighlightedText})
+        palette.setColor(role, ground);
+    for (const QPalette::ColorRole role :
+         {QPalette::BrightText, QPalette::Highlight, QPalette::Link, QPalette::LinkVisited})
+        palette.setColor(role, chosen);
+    palette.setColor(QPalette::PlaceholderText, unusable);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Highlight})
+        palette.setColor(QPalette::Disabled, role, unusable);
+    return palette;
+}
+
 QFont fontWithCharHeight(int pixels) {
     QFont font = family();
     font.setPixelSize(pixels);

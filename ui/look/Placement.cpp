@@ -138,4 +138,3 @@ void centreOnScreen(QWidget* window) {
 }
 
 } // namespace placement
-

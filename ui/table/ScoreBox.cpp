@@ -1,5 +1,6 @@
 #include "table/ScoreBox.h"
 
+#include "look/GameStyle.h"
 #include "look/Look.h"
 #include "look/SurfaceScale.h"
 
@@ -37,7 +38,7 @@ void ScoreBox::paintEvent(QPaintEvent*) {
     const QRect frame = frameRect();
     const QRect title = titleRect();
     const QRect gap = title.adjusted(-scaled(titlePadding), 0, scaled(titlePadding), 0);
-    p.setPen(QPen(look::frameLight, 1));
+    p.setPen(QPen(look::tableColours(drawnContrast(this)).frame, 1));
     p.setBrush(Qt::NoBrush);
     // The frame, broken off where the title sits in its top edge.
     p.drawLine(frame.topLeft(), {gap.left(), frame.top()});

@@ -88,10 +88,8 @@ void Surface::build() {
     // layout gives both of them.
     const QFont topLine = look::fontWithLineHeight(topLineHeight);
     INFO = makeLabel(this, controls::window::INFO, QString(), namePlace, topLine);
-    look::setTextColor(INFO, look::labelRed);
     // Two blanks in "ist  dran!", as designed.
     Label4 = makeLabel(this, controls::window::Label4, QStringLiteral("ist  dran!"), dranPlace, topLine);
-    look::setTextColor(Label4, look::labelRed);
     Schummel = makeLabel(this, controls::window::Schummel, QString(), {339, 16});
     Schummel->resize(53, 13);
     Schummel->hide();
@@ -110,7 +108,6 @@ void Surface::build() {
     GroupBox1 = new ScoreBox(QStringLiteral("Gewinne:"), this);
     GroupBox1->setObjectName(controls::window::GroupBox1);
     GroupBox1->setGeometry(8, 152, 113, 81);
-    look::setTextColor(GroupBox1, look::labelRed);
     const std::array<QLatin1String, 2> captionNames{controls::window::KON1, controls::window::KON2};
     const std::array<QLatin1String, 2> winsNames{controls::window::GC, controls::window::GA};
     for (std::size_t line = 0; line < scoreLines.size(); ++line) {
@@ -122,13 +119,21 @@ void Surface::build() {
 
     // One line under everything else that tells what the game did, so nobody has to count the sticks.
     narration_ = makeLabel(this, controls::window::narration, QString(), {8, narrationTop});
-    look::setTextColor(narration_, Qt::white);
     narration_->setAccessibleDescription(QStringLiteral("Spielverlauf"));
     // Two lines: the end of a game takes more words than one line holds.
     narration_->setWordWrap(true);
     narration_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     narration_->resize(surfaceSize.width() - 16, twoLinesHeight(narration_));
     resize(surfaceSize.width(), std::max(surfaceSize.height(), narration_->geometry().bottom() + 5));
+    showColours();
+}
+
+void Surface::showColours() {
+    const look::TableColours& colours = look::tableColours(drawnContrast(this));
+    for (QWidget* caption : std::initializer_list<QWidget*>{INFO, Label4, GroupBox1})
+        look::setTextColor(caption, colours.caption);
+    look::setTextColor(narration_, colours.narration);
+    update();
 }
 
 // As designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
@@ -265,7 +270,8 @@ void Surface::paintEvent(QPaintEvent*) {
     if (!hasFocus())
         return;
     QPainter p(this);
-    drawFocusMark(p, rect().adjusted(1, 1, -1, -1), Qt::white, FocusMark::Dashed, this);
+    drawFocusMark(p, rect().adjusted(1, 1, -1, -1), look::tableColours(drawnContrast(this)).focus,
+                  FocusMark::Dashed, this);
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {

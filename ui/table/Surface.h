@@ -53,6 +53,9 @@ public:
     // tab order; Tab and Shift+Tab then go on from its place.
     void setShown(QWidget* control, bool shown);
 
+    // Shows the texts in the colours of the contrast the surface is drawn in now.
+    void showColours();
+
     qreal factor() const { return scale_.factor(); }
     // The size of the table that shows the surface at `factor`, to the pixel.
     QSize tableSizeAt(qreal factor) const;

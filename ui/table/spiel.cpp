@@ -6,6 +6,7 @@
 #include "dialogs/GameMessage.h"
 #include "dialogs/Hilfe.h"
 #include "dialogs/Nameu.h"
+#include "look/GameStyle.h"
 #include "look/Look.h"
 #include "look/Pictures.h"
 #include "look/Placement.h"
@@ -39,6 +40,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // As designed: the window is captioned "Pombrel", while the application and its boxes are "Trelvo".
     setWindowTitle(QStringLiteral("Pombrel"));
     setFont(look::fontWithCharHeight(11));
+    // Each window starts in the designed colours, as "Hoher Kontrast" starts unchecked.
+    if (drawnContrast(this) != look::Contrast::Designed)
+        useContrast(look::Contrast::Designed);
     buildTable();
     buildMenu();
     resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
@@ -54,16 +58,18 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
     connect(namesDialog_, &TFr::confirmed, this, &TForm1::namesConfirmed);
 }
 
+void TForm1::setHighContrast(bool high) {
+    HoherKontrast1->setChecked(high);
+}
+
 void TForm1::buildTable() {
     // The blue table fills the window; the playing surface stands in its middle, as large as fits it.
     table_ = new QWidget(this);
     table_->setObjectName(controls::window::table);
     table_->setAutoFillBackground(true);
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, look::surfaceBlue);
-    table_->setPalette(palette);
     setCentralWidget(table_);
     surface_ = new Surface(table_);
+    showTableColours();
     announcer_ = new Announcer(surface_);
 
     for (int k = 1; k <= trelvo::stickCount; ++k)
@@ -125,6 +131,11 @@ void TForm1::buildMenu() {
     QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
                                 &TForm1::Originalgroesse1Click);
     original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ansicht->addSeparator()->setObjectName(controls::window::N2);
+    HoherKontrast1 = ansicht->addAction(QStringLiteral("&Hoher Kontrast"));
+    HoherKontrast1->setObjectName(controls::window::HoherKontrast1);
+    HoherKontrast1->setCheckable(true);
+    connect(HoherKontrast1, &QAction::toggled, this, &TForm1::HoherKontrast1Click);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(controls::window::Hilfe1);
@@ -318,6 +329,19 @@ void TForm1::Kleiner1Click() {
 
 void TForm1::Originalgroesse1Click() {
     zoomTo(1);
+}
+
+// Checked or unchecked by the player or by the desktop's wish; every window follows, the open ones at once.
+void TForm1::HoherKontrast1Click(bool checked) {
+    useContrast(checked ? look::Contrast::High : look::Contrast::Designed);
+    showTableColours();
+}
+
+void TForm1::showTableColours() {
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, look::tableColours(drawnContrast(table_)).table);
+    table_->setPalette(palette);
+    surface_->showColours();
 }
 
 // Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.

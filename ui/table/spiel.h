@@ -29,6 +29,8 @@ public:
 
     // The settings and names dialogs this window opens and takes its settings from.
     void attachDialogs(TE* settings, TFr* names);
+    // Checks or unchecks "Hoher Kontrast", as the desktop's wish changes.
+    void setHighContrast(bool high);
     // Gives the menu's items their pictures.
     void addMenuPictures();
 
@@ -49,6 +51,7 @@ public:
     void Groesser1Click();
     void Kleiner1Click();
     void Originalgroesse1Click();
+    void HoherKontrast1Click(bool checked);
     void WieStehtEs1Click();
     void LetzteAnsage1Click();
 
@@ -70,6 +73,7 @@ private:
     // What the screen reader has not been told yet, worded now, and forgotten; empty when nothing.
     QString news();
     void showMessage(trelvo::Message message);
+    void showTableColours();
     bool zoomTo(qreal factor);
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
@@ -84,4 +88,5 @@ private:
     Hilfe::MenuKeys rulesKeys_; // the keys of the menu items the rules name
     QAction* AN = nullptr;
     QAction* CO = nullptr;
+    QAction* HoherKontrast1 = nullptr;
 };

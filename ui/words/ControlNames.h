@@ -46,6 +46,8 @@ inline constexpr QLatin1String Ansicht1("Ansicht1");
 inline constexpr QLatin1String Groesser1("Groesser1");               // the window and the table a step larger
 inline constexpr QLatin1String Kleiner1("Kleiner1");                 // a step smaller
 inline constexpr QLatin1String Originalgroesse1("Originalgroesse1"); // back to the designed size
+inline constexpr QLatin1String N2("N2");                             // the line before high contrast
+inline constexpr QLatin1String HoherKontrast1("HoherKontrast1");     // checked: everything in high contrast
 inline constexpr QLatin1String Hilfe1("Hilfe1");
 inline constexpr QLatin1String Spielregeln1("Spielregeln1");
 inline constexpr QLatin1String WieStehtEs1("WieStehtEs1");     // where the game stands, told
