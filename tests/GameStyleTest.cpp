@@ -1,6 +1,7 @@
 // The program's style: every focus a player can put in a dialog or box is marked, seen on the screen, at
 // the designed size and drawn larger; in high contrast, everything stands out from what it is drawn on.
 
+#include "look/Look.h"
 #include "look/SurfaceScale.h"
 #include "Pixels.h"
 #include "ProgramFixture.h"
@@ -96,6 +97,7 @@ private slots:
     void everythingStandsOutInHighContrast_data();
     void everythingStandsOutInHighContrast();
     void highContrastChangesOnlyTheColours();
+    void theHighContrastColoursOfEachUseStandOut();
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
@@ -236,6 +238,7 @@ void GameStyleTest::everythingStandsOutInHighContrast() {
     p.action(controls::window::HoherKontrast1)->setChecked(true);
     QStringList faint;
     if (dialog == "table") {
+        p.stick(2)->click();    // the narration tells of it
         p.stick(1)->setFocus(); // its mark shows
         QVERIFY(waitUntilIdle());
         faint = fainterParts(&p.Form1);
@@ -288,6 +291,36 @@ void GameStyleTest::highContrastChangesOnlyTheColours() {
     QCOMPARE(p.Form1.grab().toImage(), table);
     p.E.hide();
     p.Fr.hide();
+}
+
+// What a dialog, box or menu draws in high contrast that a picture of it does not tell from a soft edge:
+// grey on black, as what cannot be used is drawn (the stick count's arrow at its end).
+void GameStyleTest::theHighContrastColoursOfEachUseStandOut() {
+    const QPalette palette = look::highContrastPalette();
+    struct Use {
+        QPalette::ColorGroup group;
+        QPalette::ColorRole ink, ground;
+    };
+    const Use uses[]{{QPalette::Active, QPalette::WindowText, QPalette::Window},
+                     {QPalette::Active, QPalette::Text, QPalette::Base},
+                     {QPalette::Active, QPalette::ButtonText, QPalette::Button},
+                     {QPalette::Active, QPalette::HighlightedText, QPalette::Highlight},
+                     {QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase},
+                     {QPalette::Active, QPalette::PlaceholderText, QPalette::Base},
+                     {QPalette::Active, QPalette::Link, QPalette::Base},
+                     {QPalette::Inactive, QPalette::HighlightedText, QPalette::Highlight},
+                     {QPalette::Disabled, QPalette::WindowText, QPalette::Window},
+                     {QPalette::Disabled, QPalette::Text, QPalette::Base},
+                     {QPalette::Disabled, QPalette::ButtonText, QPalette::Button}};
+    for (const Use& use : uses) {
+        const qreal ratio =
+            contrast(palette.color(use.group, use.ink).rgb(), palette.color(use.group, use.ground).rgb());
+        QVERIFY2(ratio >= 7, qPrintable(QStringLiteral("group %1, role %2 on %3: %4:1")
+                                            .arg(use.group)
+                                            .arg(use.ink)
+                                            .arg(use.ground)
+                                            .arg(ratio)));
+    }
 }
 
 QTEST_MAIN(GameStyleTest)

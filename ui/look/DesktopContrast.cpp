@@ -21,10 +21,11 @@ const QString contrastKey = QStringLiteral("contrast");
 const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
 const QString highContrastKey = QStringLiteral("high-contrast");
 
-// The value inside however many variants the portal wraps it in (its Read answers in two).
-QVariant unwrapped(QVariant value) {
-    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
-        value = qvariant_cast<QDBusVariant>(value).variant();
+// The value a setting holds: the portal's Read answers with it in a variant of its own, inside the
+// variant of the answer.
+QVariant unwrapped(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        return qvariant_cast<QDBusVariant>(value).variant();
     return value;
 }
 
@@ -57,9 +58,11 @@ void DesktopContrast::ask(const QString& group, const QString& key) {
         QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     read << group << key;
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(read), this);
+    ++asked_;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, group, key](QDBusPendingCallWatcher* call) {
                 const QDBusPendingReply<QDBusVariant> reply = *call;
+                --asked_;
                 // A portal without the setting, or no portal at all, says nothing.
                 if (!reply.isError())
                     take(group, key, reply.value().variant());

@@ -23,6 +23,8 @@ public:
     explicit DesktopContrast(QObject* parent = nullptr);
 
     bool wanted() const;
+    // Whether an answer of the portal is still awaited.
+    bool asking() const { return asked_ > 0; }
 
 signals:
     // Each time the wish changes.
@@ -39,4 +41,5 @@ private:
     std::optional<bool> appearance_; // the portal's appearance setting
     std::optional<bool> gnome_;      // GNOME's accessibility setting
     bool toolkit_ = false;           // the toolkit's preference
+    int asked_ = 0;                  // questions to the portal not answered yet
 };

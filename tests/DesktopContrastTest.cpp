@@ -1,0 +1,151 @@
+// The desktop's wish for high contrast, as its portal says it: read at start, followed while the game
+// runs, and where the desktop says nothing, the designed colours exactly as they are. Run on a session
+// bus of its own, where a stand-in answers for the portal.
+
+#include "look/DesktopContrast.h"
+
+#include "look/GameStyle.h"
+#include "ProgramFixture.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+#include <memory>
+
+namespace {
+
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+const QString gnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+// The portal's settings as the desktop gives them: Read answers with the value in two variants, as the
+// portal does, or with the portal's error for a setting it does not have; a change is signalled.
+class StandInPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    explicit StandInPortal(QVariantMap settings)
+        : settings_(std::move(settings)),
+          bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal"))) {
+        if (!bus_.registerObject(path, this,
+                                 QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
+            !bus_.registerService(service))
+            qFatal("the stand-in portal is not on the bus: %s", qPrintable(bus_.lastError().message()));
+    }
+    ~StandInPortal() override {
+        bus_.unregisterService(service);
+        bus_.unregisterObject(path);
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    }
+
+    void change(const QString& group, const QString& key, const QVariant& value) {
+        settings_[group + u' ' + key] = value;
+        emit SettingChanged(group, key, QDBusVariant(value));
+    }
+
+public slots:
+    QDBusVariant Read(const QString& group, const QString& key, const QDBusMessage& message) {
+        const auto setting = settings_.constFind(group + u' ' + key);
+        if (setting == settings_.cend()) {
+            message.setDelayedReply(true);
+            bus_.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                               QStringLiteral("Requested setting not found")));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(*setting)));
+    }
+
+signals:
+    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    static inline const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+    static inline const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+    QVariantMap settings_; // by "group key"
+    QDBusConnection bus_;
+};
+
+// The program started, with every answer of the portal to its questions at start arrived.
+bool settled(Program& p) {
+    const auto* desktop = p.Form1.findChild<DesktopContrast*>();
+    return desktop != nullptr && QTest::qWaitFor([desktop] { return !desktop->asking(); });
+}
+
+bool drawnInHighContrast(Program& p) {
+    return p.action(controls::window::HoherKontrast1)->isChecked() &&
+           drawnContrast(&p.Form1) == look::Contrast::High &&
+           p.in("table")->palette().color(QPalette::Window) == look::tableColours(look::Contrast::High).table;
+}
+
+} // namespace
+
+class DesktopContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theDesktopsWishIsReadAtStart_data();
+    void theDesktopsWishIsReadAtStart();
+    void theDesktopIsFollowedWhileTheGameRuns();
+
+private:
+    QPalette desktops_; // the application's palette before any window was made
+};
+
+void DesktopContrastTest::initTestCase() {
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run on a session bus of the test's own");
+    desktops_ = QApplication::palette();
+}
+
+void DesktopContrastTest::theDesktopsWishIsReadAtStart_data() {
+    QTest::addColumn<bool>("portal");
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<bool>("high");
+    const QString contrast = appearance + QStringLiteral(" contrast");
+    const QString gnome = gnomeA11y + QStringLiteral(" high-contrast");
+    QTest::newRow("the portal's appearance") << true << QVariantMap{{contrast, 1u}} << true;
+    QTest::newRow("GNOME's own setting") << true << QVariantMap{{contrast, 0u}, {gnome, true}} << true;
+    QTest::newRow("no wish") << true << QVariantMap{{contrast, 0u}, {gnome, false}} << false;
+    QTest::newRow("a value of another type") << true << QVariantMap{{contrast, QStringLiteral("1")}} << false;
+    QTest::newRow("neither setting") << true << QVariantMap{} << false;
+    QTest::newRow("no portal") << false << QVariantMap{} << false;
+}
+
+void DesktopContrastTest::theDesktopsWishIsReadAtStart() {
+    QFETCH(bool, portal);
+    QFETCH(QVariantMap, settings);
+    QFETCH(bool, high);
+    const std::unique_ptr<StandInPortal> standIn =
+        portal ? std::make_unique<StandInPortal>(settings) : nullptr;
+    Program p;
+    QVERIFY(settled(p));
+    QCOMPARE(drawnInHighContrast(p), high);
+    if (!high) {
+        // The designed colours, exactly.
+        QCOMPARE(QApplication::palette(), desktops_);
+        QCOMPARE(p.in("table")->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(p.in("Label4")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+}
+
+// Each setting, changed while the game runs, turns high contrast on and off again.
+void DesktopContrastTest::theDesktopIsFollowedWhileTheGameRuns() {
+    StandInPortal standIn({{appearance + QStringLiteral(" contrast"), 0u},
+                           {gnomeA11y + QStringLiteral(" high-contrast"), false}});
+    Program p;
+    QVERIFY(settled(p));
+    QVERIFY(!drawnInHighContrast(p));
+    standIn.change(appearance, QStringLiteral("contrast"), 1u);
+    QTRY_VERIFY(drawnInHighContrast(p));
+    standIn.change(appearance, QStringLiteral("contrast"), 0u);
+    QTRY_VERIFY(!drawnInHighContrast(p));
+    standIn.change(gnomeA11y, QStringLiteral("high-contrast"), true);
+    QTRY_VERIFY(drawnInHighContrast(p));
+    standIn.change(gnomeA11y, QStringLiteral("high-contrast"), false);
+    QTRY_VERIFY(!drawnInHighContrast(p));
+}
+
+QTEST_MAIN(DesktopContrastTest)
+
+#include "DesktopContrastTest.moc"
