@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTextEdit>
 
 namespace {
@@ -57,6 +59,42 @@ QList<std::pair<QString, QRect>> drawnParts(QWidget* window, qreal pixelRatio) {
             qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
             qobject_cast<QTextEdit*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QGroupBox*>(w))
             add(w->objectName() + u' ' + QLatin1String(w->metaObject()->className()), w->rect(), w);
+        // The parts a style draws within a control, each judged on its own: a choice's indicator, a
+        // scroll bar's slider, a spin box's arrows (inside their edges).
+        const QStyle* style = w->style();
+        if (auto* choice = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            option.text = choice->text();
+            add(w->objectName() + QStringLiteral(" indicator"),
+                style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, choice), w);
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            if (bar->orientation() == Qt::Horizontal)
+                option.state |= QStyle::State_Horizontal;
+            add(QStringLiteral("scroll bar's slider"),
+                style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar), w);
+        }
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.buttonSymbols = spin->buttonSymbols();
+            option.frame = spin->hasFrame();
+            const int inset = 2 * std::max(1, scaledLength(1, drawnFactor(spin)));
+            for (const auto part : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown})
+                add(w->objectName() + QStringLiteral(" arrow"),
+                    style->subControlRect(QStyle::CC_SpinBox, &option, part, spin)
+                        .adjusted(inset, inset, -inset, -inset),
+                    w);
+        }
         if (auto* bar = qobject_cast<QMenuBar*>(w))
             for (QAction* title : bar->actions())
                 add(QStringLiteral("menu title ") + title->text(), bar->actionGeometry(title), bar);

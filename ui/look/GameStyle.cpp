@@ -261,15 +261,18 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
                       widget);
 }
 
-// In high contrast: the groove in the base colour, the slider filled with text colour, and each arrow
-// button with its arrow inside an edge of it.
+// In high contrast: the groove in the base colour inside an edge, the slider filled with text colour, and
+// each arrow button with its arrow inside an edge of it.
 void GameStyle::drawHighContrastScrollBar(const QStyleOptionComplex* option, QPainter* painter,
                                           const QWidget* widget) const {
     const QColor ink = option->palette.color(QPalette::ButtonText);
     const int width = edgeWidth(widget);
     painter->fillRect(option->rect, option->palette.base());
     drawEdge(*painter, option->rect, ink, width);
-    painter->fillRect(subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget), ink);
+    // The slider clear of the edges around it, so that it reads as a shape of its own.
+    painter->fillRect(subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget)
+                          .adjusted(2 * width, 2 * width, -2 * width, -2 * width),
+                      ink);
     const bool horizontal = (option->state & State_Horizontal) != 0;
     const std::pair<SubControl, Qt::ArrowType> arrows[]{
         {SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
