@@ -60,7 +60,7 @@ QList<std::pair<QString, QRect>> drawnParts(QWidget* window, qreal pixelRatio) {
             qobject_cast<QTextEdit*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QGroupBox*>(w))
             add(w->objectName() + u' ' + QLatin1String(w->metaObject()->className()), w->rect(), w);
         // The parts a style draws within a control, each judged on its own: a choice's indicator, a
-        // scroll bar's slider, a spin box's arrows (inside their edges).
+        // scroll bar's slider and a spin box's arrows (each inside the edges around it).
         const QStyle* style = w->style();
         if (auto* choice = qobject_cast<QRadioButton*>(w)) {
             QStyleOptionButton option;
@@ -80,8 +80,11 @@ QList<std::pair<QString, QRect>> drawnParts(QWidget* window, qreal pixelRatio) {
             option.pageStep = bar->pageStep();
             if (bar->orientation() == Qt::Horizontal)
                 option.state |= QStyle::State_Horizontal;
+            const int inset = 2 * std::max(1, scaledLength(1, drawnFactor(bar)));
             add(QStringLiteral("scroll bar's slider"),
-                style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar), w);
+                style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                    .adjusted(inset, inset, -inset, -inset),
+                w);
         }
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
             QStyleOptionSpinBox option;
@@ -276,8 +279,13 @@ void GameStyleTest::everythingStandsOutInHighContrast() {
     p.action(controls::window::HoherKontrast1)->setChecked(true);
     QStringList faint;
     if (dialog == "table") {
-        p.stick(2)->click();    // the narration tells of it
-        p.stick(1)->setFocus(); // its mark shows
+        p.stick(2)->click();
+        p.click(controls::window::Button16); // the narration tells the computer's answer
+        for (int k = 1; k <= trelvo::stickCount; ++k)
+            if (p.stick(k)->isVisible()) {
+                p.stick(k)->setFocus(); // its mark shows
+                break;
+            }
         QVERIFY(waitUntilIdle());
         faint = fainterParts(&p.Form1);
     } else if (dialog == "menu") {
