@@ -139,6 +139,7 @@ private slots:
     void everythingStandsOutInHighContrast();
     void highContrastChangesOnlyTheColours();
     void theHighContrastColoursOfEachUseStandOut();
+    void theMenusAndTheArrowsGrowWithTheTable();
 };
 
 void GameStyleTest::everyFocusInEveryDialogIsMarked_data() {
@@ -367,6 +368,67 @@ void GameStyleTest::theHighContrastColoursOfEachUseStandOut() {
                                             .arg(use.ground)
                                             .arg(ratio)));
     }
+}
+
+namespace {
+
+// The stick count's up arrow, where the style puts it in the field as it is now.
+QRect upArrowOf(QAbstractSpinBox* field) {
+    QStyleOptionSpinBox option;
+    option.initFrom(field);
+    option.buttonSymbols = field->buttonSymbols();
+    option.frame = field->hasFrame();
+    return field->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, field);
+}
+
+// How much larger `now` is than `before`, the lesser of its width's and height's ratio, and the greater.
+std::pair<qreal, qreal> grown(QSize now, QSize before) {
+    const qreal across = qreal(now.width()) / before.width();
+    const qreal down = qreal(now.height()) / before.height();
+    return {std::min(across, down), std::max(across, down)};
+}
+
+} // namespace
+
+// The menu bar, its menus and the stick count's arrows are drawn at the table's factor, as the rest of the
+// window is: twice as large at twice the size (within a tenth, for fonts of whole pixels), and back at the
+// designed size exactly as before.
+void GameStyleTest::theMenusAndTheArrowsGrowWithTheTable() {
+    Program p;
+    p.boxes.answering = false;
+    QMenuBar* bar = p.Form1.menuBar();
+    QMenu* menu = p.in<QMenu>(controls::window::Ansicht1);
+    QVERIFY(waitUntilIdle());
+    const QImage barAtOne = bar->grab().toImage();
+    const QSize titleAtOne(bar->actionGeometry(menu->menuAction()).width(), bar->height());
+    const QSize menuAtOne = menu->sizeHint();
+    const QSize tableAtOne = p.in(controls::window::table)->size();
+    QRect arrowAtOne;
+    QVERIFY(p.openDialog(controls::settings::self, [&](QWidget* settings) {
+        arrowAtOne = upArrowOf(settings->findChild<QAbstractSpinBox*>());
+        static_cast<QDialog*>(settings)->reject();
+    }));
+
+    p.zoomTable(2);
+    QStringList wrong;
+    const auto expectTwice = [&wrong](const char* what, QSize now, QSize before) {
+        const auto [least, most] = grown(now, before);
+        if (least < 1.9 || most > 2.1)
+            wrong << QStringLiteral("%1 %2 to %3 times").arg(QLatin1String(what)).arg(least).arg(most);
+    };
+    expectTwice("the menu bar's title", QSize(bar->actionGeometry(menu->menuAction()).width(), bar->height()),
+                titleAtOne);
+    expectTwice("the menu", menu->sizeHint(), menuAtOne);
+    QVERIFY(p.openDialog(controls::settings::self, [&](QWidget* settings) {
+        expectTwice("the arrow", upArrowOf(settings->findChild<QAbstractSpinBox*>()).size(),
+                    arrowAtOne.size());
+        static_cast<QDialog*>(settings)->reject();
+    }));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ")));
+
+    QVERIFY(p.tableTo(tableAtOne));
+    QCOMPARE(bar->grab().toImage(), barAtOne);
+    QCOMPARE(menu->sizeHint(), menuAtOne);
 }
 
 QTEST_MAIN(GameStyleTest)

@@ -210,8 +210,7 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
         // the middle of the width.
         const QSize room(int(std::lround(designed.size.width() * factor)) + 40,
                          int(std::lround(designed.size.height() * factor)));
-        p.Form1.resize(p.Form1.size() + room - table->size());
-        QTRY_COMPARE(table->size(), room);
+        QVERIFY(p.tableTo(room));
     }
     expectScaled(layoutOf(surface), designed, factor, p);
     QVERIFY(table->rect().contains(surface->geometry()));
@@ -234,8 +233,7 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
     p.click("Button17");
 
     p.Form1.showNormal();
-    p.Form1.resize(p.Form1.size() + designed.size - table->size());
-    QTRY_COMPARE(table->size(), designed.size);
+    QVERIFY(p.tableTo(designed.size));
     const SurfaceLayout back = layoutOf(surface);
     QCOMPARE(back.size, designed.size);
     for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)

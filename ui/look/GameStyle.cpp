@@ -5,7 +5,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -32,6 +34,14 @@ bool isScaledMetric(QStyle::PixelMetric metric) {
     case QStyle::PM_ScrollBarExtent:
     case QStyle::PM_ScrollBarSliderMin:
     case QStyle::PM_ButtonIconSize:
+    case QStyle::PM_SmallIconSize:
+    case QStyle::PM_MenuBarItemSpacing:
+    case QStyle::PM_MenuBarHMargin:
+    case QStyle::PM_MenuBarVMargin:
+    case QStyle::PM_MenuBarPanelWidth:
+    case QStyle::PM_MenuHMargin:
+    case QStyle::PM_MenuVMargin:
+    case QStyle::PM_MenuPanelWidth:
         return true;
     default:
         return false;
@@ -144,16 +154,31 @@ int GameStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::Con
     return designed > 0 ? scaledLength(designed, drawnFactor(widget)) : designed;
 }
 
-// A push button's padding round its label grows with the factor, and so does the least width the style
-// gives it.
+// A push button's and a menu bar title's padding round its label grows with the factor, and so does the
+// least width the style gives a button; a menu item is sized at the designed size and magnified.
 QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
-    const QSize designed = QProxyStyle::sizeFromContents(type, option, size, widget);
     const qreal factor = drawnFactor(widget);
-    if (type != CT_PushButton || factor <= 1)
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        type == CT_MenuItem && item != nullptr && factor > 1) {
+        // A menu item as the desktop's style sizes it at the designed size, magnified: its font, picture
+        // and shortcut's room are the designed ones there, and its paddings grow with them.
+        QStyleOptionMenuItem atOne = *item;
+        atOne.font = scaledFont(item->font, 1 / factor);
+        atOne.fontMetrics = QFontMetrics(atOne.font);
+        atOne.maxIconWidth = int(std::lround(item->maxIconWidth / factor));
+        atOne.reservedShortcutWidth = int(std::lround(item->reservedShortcutWidth / factor));
+        const QSize content(int(std::lround(size.width() / factor)),
+                            int(std::lround(size.height() / factor)));
+        const QSize magnified = QProxyStyle::sizeFromContents(type, &atOne, content, widget);
+        return {scaledLength(magnified.width(), factor), scaledLength(magnified.height(), factor)};
+    }
+    const QSize designed = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if ((type != CT_PushButton && type != CT_MenuBarItem) || factor <= 1)
         return designed;
     const QSize padding = designed - size;
-    const int least = QProxyStyle::sizeFromContents(type, option, QSize(), widget).width();
+    const int least =
+        type == CT_PushButton ? QProxyStyle::sizeFromContents(type, option, QSize(), widget).width() : 0;
     return {std::max(size.width() + scaledLength(padding.width(), factor), scaledLength(least, factor)),
             size.height() + scaledLength(padding.height(), factor)};
 }
@@ -310,6 +335,52 @@ void GameStyle::drawHighContrastSpinBox(const QStyleOptionComplex* option, QPain
     }
 }
 
+namespace {
+
+// A spin box's option at the designed size: its rectangle at the origin, shrunk by the factor.
+QStyleOptionSpinBox designedSpinBox(const QStyleOptionSpinBox& option, qreal factor) {
+    QStyleOptionSpinBox designed = option;
+    designed.rect = QRect(0, 0, std::max(1, int(std::lround(option.rect.width() / factor))),
+                          std::max(1, int(std::lround(option.rect.height() / factor))));
+    return designed;
+}
+
+} // namespace
+
+QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                const QWidget* widget) const {
+    const qreal factor = drawnFactor(widget);
+    const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control != CC_SpinBox || spinBox == nullptr || factor <= 1 || magnifying_)
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    // The part's place at the designed size, each edge scaled, so that parts that touch there touch here.
+    const QStyleOptionSpinBox designed = designedSpinBox(*spinBox, factor);
+    const QRect place = QProxyStyle::subControlRect(control, &designed, part, widget);
+    const QPoint topLeft(scaledLength(place.left(), factor), scaledLength(place.top(), factor));
+    const QPoint end(scaledLength(place.left() + place.width(), factor),
+                     scaledLength(place.top() + place.height(), factor));
+    return QRect(topLeft, end - QPoint(1, 1)).translated(option->rect.topLeft());
+}
+
+// Drawn by the desktop's style at the designed size into a picture of as many device pixels as the box
+// has, so that its lines and arrows are as sharp as at the designed size.
+void GameStyle::drawMagnifiedSpinBox(const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const qreal factor = drawnFactor(widget);
+    const QStyleOptionSpinBox designed =
+        designedSpinBox(*qstyleoption_cast<const QStyleOptionSpinBox*>(option), factor);
+    const qreal deviceRatio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+    QPixmap picture((QSizeF(designed.rect.size()) * factor * deviceRatio).toSize());
+    picture.setDevicePixelRatio(factor * deviceRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter magnified(&picture);
+        const QScopedValueRollback atDesignedSize(magnifying_, true);
+        QProxyStyle::drawComplexControl(CC_SpinBox, &designed, &magnified, widget);
+    }
+    painter->drawPixmap(option->rect, picture);
+}
+
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
     if (control == CC_ScrollBar && contrast_ == look::Contrast::High) {
@@ -318,6 +389,9 @@ void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     }
     if (control == CC_SpinBox && contrast_ == look::Contrast::High)
         drawHighContrastSpinBox(option, painter, widget);
+    else if (control == CC_SpinBox && drawnFactor(widget) > 1 &&
+             qstyleoption_cast<const QStyleOptionSpinBox*>(option) != nullptr)
+        drawMagnifiedSpinBox(option, painter, widget);
     else
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_SpinBox && (option->state & State_HasFocus) != 0)

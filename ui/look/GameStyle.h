@@ -14,6 +14,8 @@ class QPainter;
 //   drawn at.
 // - The margins and spacings of the dialogs' layouts and the indicators of their choices grow with the
 //   factor too, so that a dialog drawn larger keeps its proportions.
+// - A spin box drawn larger is the desktop's style's at the designed size, magnified: its arrows and their
+//   buttons grow with the factor as its field does.
 // - In high contrast, every edge a control is known by (a button's, a field's, a choice's, a menu's, a
 //   scroll bar's and its slider) is drawn in the text colour, as wide as the factor: the desktop's style
 //   draws them a shade off the ground, which on black is black.
@@ -42,6 +44,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget = nullptr) const override;
 
 private:
     bool drawsHighContrast(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -50,8 +54,13 @@ private:
                                    const QWidget* widget) const;
     void drawHighContrastSpinBox(const QStyleOptionComplex* option, QPainter* painter,
                                  const QWidget* widget) const;
+    void drawMagnifiedSpinBox(const QStyleOptionComplex* option, QPainter* painter,
+                              const QWidget* widget) const;
 
     look::Contrast contrast_ = look::Contrast::Designed;
+    // While a spin box is drawn at its designed size to be magnified: its parts are where the desktop's
+    // style puts them at that size.
+    mutable bool magnifying_ = false;
 };
 
 // The colours `widget` is drawn in: the program's style's, designed where another style draws it.

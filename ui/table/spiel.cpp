@@ -18,8 +18,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <cmath>
@@ -45,7 +47,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         useContrast(look::Contrast::Designed);
     buildTable();
     buildMenu();
-    resize(surface_->width(), surface_->height() + menuBar()->sizeHint().height());
+    designedMenuHeight_ = menuBar()->sizeHint().height();
+    resize(surface_->width(), surface_->height() + designedMenuHeight_);
     move(windowPlace);
     play(game_.begin()); // heard once the window is active and the focus has been told
     surface_->stick(1)->setFocus();
@@ -154,6 +157,10 @@ void TForm1::buildMenu() {
     addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"),
             [this] { Hilfe::showAbout(this, surface_->factor()); });
 
+    designedMenuFonts_.emplace_back(menuBar(), menuBar()->font());
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        designedMenuFonts_.emplace_back(menu, menu->font());
+
     // The keys the rules text names, the items' own.
     rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger->shortcut(),
                   smaller->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
@@ -235,12 +242,44 @@ void TForm1::redraw(const trelvo::State& s) {
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
 // otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
 // place it had before.
+// The menu bar and its menus at `factor`: their fonts, and through the style their margins and pictures.
+void TForm1::scaleMenus(qreal factor) {
+    if (std::abs(drawnFactor(menuBar()) - factor) < 1e-9)
+        return;
+    setDrawnFactor(menuBar(), factor);
+    for (const auto& [menu, font] : designedMenuFonts_)
+        menu->setFont(scaledFont(font, factor));
+}
+
+// The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
+// from the window's size alone, never from the table's, which the menu bar's own height takes from; to a
+// hundredth, so that the window a zoom step sized keeps its menu bar at the step's factor whatever a pixel
+// of rounding made of its size.
+qreal TForm1::menuFactor() const {
+    const QSize designed = surface_->tableSizeAt(1) + QSize(0, designedMenuHeight_);
+    const qreal holds = std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height());
+    return std::max<qreal>(1, std::round(holds * 100) / 100);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    if (!zooming_)
+        scaleMenus(menuFactor());
+    QMainWindow::resizeEvent(event);
+}
+
 bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
-    const QSize window = table + (size() - table_->size()); // with the menu bar
+    // The menu bar as tall as it is drawn at the factor, and the window's least size with it; the sizes the
+    // window passes through meanwhile leave the menu bar as it is.
+    const QScopedValueRollback zooming(zooming_, true);
+    scaleMenus(factor);
+    layout()->activate();
+    const QSize window = table + QSize(0, menuBar()->sizeHint().height());
     const QSize room = placement::roomOnScreen(this);
-    if (window.width() > room.width() || window.height() > room.height())
+    if (window.width() > room.width() || window.height() > room.height()) {
+        scaleMenus(menuFactor());
         return false;
+    }
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Back where it stood before it was maximised, in the new size.
         const QRect inside(normalGeometry().topLeft(), window);

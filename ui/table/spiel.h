@@ -6,8 +6,13 @@
 #include "look/Placement.h"
 #include "table/Presenter.h"
 
+#include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class Announcer;
 class QAction;
@@ -63,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildTable();
@@ -75,6 +81,8 @@ private:
     void showMessage(trelvo::Message message);
     void showTableColours();
     bool zoomTo(qreal factor);
+    void scaleMenus(qreal factor);
+    qreal menuFactor() const;
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
@@ -89,4 +97,7 @@ private:
     QAction* AN = nullptr;
     QAction* CO = nullptr;
     QAction* HoherKontrast1 = nullptr;
+    bool zooming_ = false;       // sized by a zoom step, whose factor the menu bar is drawn at
+    int designedMenuHeight_ = 0; // the menu bar's, at factor 1
+    std::vector<std::pair<QPointer<QWidget>, QFont>> designedMenuFonts_; // the menu bar's and each menu's
 };
