@@ -397,7 +397,7 @@ void GameStyleTest::theMenusAndTheArrowsGrowWithTheTable() {
     Program p;
     p.boxes.answering = false;
     QMenuBar* bar = p.Form1.menuBar();
-    QMenu* menu = p.in<QMenu>(controls::window::Ansicht1);
+    QMenu* menu = p.in<QMenu>(controls::window::datei1);
     QVERIFY(waitUntilIdle());
     const QImage barAtOne = bar->grab().toImage();
     const QSize titleAtOne(bar->actionGeometry(menu->menuAction()).width(), bar->height());
@@ -424,6 +424,10 @@ void GameStyleTest::theMenusAndTheArrowsGrowWithTheTable() {
                     arrowAtOne.size());
         static_cast<QDialog*>(settings)->reject();
     }));
+    // Wider than the factor needs: the height holds the table at twice its size, and the menus with it.
+    QVERIFY(p.tableTo(p.in(controls::window::table)->size() + QSize(200, 0)));
+    expectTwice("the menu bar's title in a wider window",
+                QSize(bar->actionGeometry(menu->menuAction()).width(), bar->height()), titleAtOne);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ")));
 
     QVERIFY(p.tableTo(tableAtOne));

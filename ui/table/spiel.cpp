@@ -252,13 +252,11 @@ void TForm1::scaleMenus(qreal factor) {
 }
 
 // The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
-// from the window's size alone, never from the table's, which the menu bar's own height takes from; to a
-// hundredth, so that the window a zoom step sized keeps its menu bar at the step's factor whatever a pixel
-// of rounding made of its size.
+// from the window's size alone, never from the table's, which the menu bar's own height takes from.
 qreal TForm1::menuFactor() const {
     const QSize designed = surface_->tableSizeAt(1) + QSize(0, designedMenuHeight_);
-    const qreal holds = std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height());
-    return std::max<qreal>(1, std::round(holds * 100) / 100);
+    return std::max<qreal>(1,
+                           std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height()));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
