@@ -239,9 +239,6 @@ void TForm1::redraw(const trelvo::State& s) {
 
 // ---- size ---------------------------------------------------------------------------------------
 
-// The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
-// otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
-// place it had before.
 // The menu bar and its menus at `factor`: their fonts, and through the style their margins and pictures.
 void TForm1::scaleMenus(qreal factor) {
     if (std::abs(drawnFactor(menuBar()) - factor) < 1e-9)
@@ -265,19 +262,22 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
 }
 
+// The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
+// otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
+// place it had before.
 bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     // The menu bar as tall as it is drawn at the factor, and the window's least size with it; the sizes the
     // window passes through meanwhile leave the menu bar as it is.
     const QScopedValueRollback zooming(zooming_, true);
     scaleMenus(factor);
-    layout()->activate();
     const QSize window = table + QSize(0, menuBar()->sizeHint().height());
     const QSize room = placement::roomOnScreen(this);
     if (window.width() > room.width() || window.height() > room.height()) {
         scaleMenus(menuFactor());
         return false;
     }
+    layout()->activate();
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Back where it stood before it was maximised, in the new size.
         const QRect inside(normalGeometry().topLeft(), window);
