@@ -200,7 +200,8 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
     const SurfaceLayout designed = layoutOf(surface);
     QCOMPARE(designed.controls.value("Button16"), QRect(136, 184, 75, 25));
     QCOMPARE(table->size(), designed.size);
-    if (factor == 0) {
+    const bool maximised = factor == 0;
+    if (maximised) {
         p.Form1.showMaximized();
         QTRY_VERIFY(table->width() > designed.size.width());
         factor = std::min(qreal(table->width()) / designed.size.width(),
@@ -233,6 +234,8 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
     p.click("Button17");
 
     p.Form1.showNormal();
+    if (maximised) // given back its designed size, with the menu bar as designed
+        QTRY_COMPARE(table->size(), designed.size);
     QVERIFY(p.tableTo(designed.size));
     const SurfaceLayout back = layoutOf(surface);
     QCOMPARE(back.size, designed.size);

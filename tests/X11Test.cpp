@@ -217,6 +217,7 @@ private slots:
         QWidget* table = p.in(controls::window::table);
         QWidget* surface = p.in(controls::window::surface);
         const QSize designed = surface->size();
+        const QSize tableAtStart = table->size();
         p.Form1.showMaximized();
         QTRY_VERIFY(p.Form1.isMaximized() && table->width() > designed.width() * 2);
         // Once the window manager has settled the window, and the toolkit knows where: a click is aimed
@@ -239,6 +240,8 @@ private slots:
         p.Form1.showNormal();
         QTRY_COMPARE(surface->size(), designed);
         QCOMPARE(p.in(controls::window::Button16)->geometry(), QRect(136, 184, 75, 25));
+        // The whole window as before: the larger menu bar it had while maximised holds it no taller.
+        QTRY_COMPARE(table->size(), tableAtStart);
     }
 
     // Strg++, Strg+- and Strg+0 as the keyboard sends them through the X server, from a maximised window too.

@@ -49,6 +49,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     designedMenuHeight_ = menuBar()->sizeHint().height();
     resize(surface_->width(), surface_->height() + designedMenuHeight_);
+    // Never smaller than designed; set here, so that a menu bar drawn larger does not raise it and hold a
+    // window given back its designed size (restored from maximised) taller than that.
+    setMinimumSize(size());
     move(windowPlace);
     play(game_.begin()); // heard once the window is active and the focus has been told
     surface_->stick(1)->setFocus();
