@@ -170,7 +170,9 @@ QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         atOne.reservedShortcutWidth = int(std::lround(item->reservedShortcutWidth / factor));
         const QSize content(int(std::lround(size.width() / factor)),
                             int(std::lround(size.height() / factor)));
-        const QSize magnified = QProxyStyle::sizeFromContents(type, &atOne, content, widget);
+        // Without the menu: whatever the desktop's style asks of it or of this style (its font, its
+        // metrics) would come at the factor.
+        const QSize magnified = QProxyStyle::sizeFromContents(type, &atOne, content, nullptr);
         return {scaledLength(magnified.width(), factor), scaledLength(magnified.height(), factor)};
     }
     const QSize designed = QProxyStyle::sizeFromContents(type, option, size, widget);
