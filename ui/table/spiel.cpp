@@ -249,6 +249,9 @@ void TForm1::scaleMenus(qreal factor) {
     setDrawnFactor(menuBar(), factor);
     for (const auto& [menu, font] : designedMenuFonts_)
         menu->setFont(scaledFont(font, factor));
+    // The table takes the room the menu bar leaves it at once, not at a later turn of the event loop: a
+    // window resized is laid out whole before anything sees its size.
+    layout()->activate();
 }
 
 // The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
@@ -270,8 +273,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // place it had before.
 bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
-    // The menu bar as tall as it is drawn at the factor, and the window's least size with it; the sizes the
-    // window passes through meanwhile leave the menu bar as it is.
+    // The menu bar as tall as it is drawn at the factor; the sizes the window passes through meanwhile leave
+    // it as it is.
     const QScopedValueRollback zooming(zooming_, true);
     scaleMenus(factor);
     const QSize window = table + QSize(0, menuBar()->sizeHint().height());
@@ -280,7 +283,6 @@ bool TForm1::zoomTo(qreal factor) {
         scaleMenus(menuFactor());
         return false;
     }
-    layout()->activate();
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         // Back where it stood before it was maximised, in the new size.
         const QRect inside(normalGeometry().topLeft(), window);
