@@ -210,10 +210,14 @@ bool GameStyle::drawsHighContrast(PrimitiveElement element, const QStyleOption* 
         painter->fillRect(option->rect, palette.button());
         drawEdge(*painter, option->rect, palette.color(QPalette::ButtonText), pressed ? 2 * width : width);
         return true;
-    case PE_PanelLineEdit:
+    case PE_PanelLineEdit: {
         painter->fillRect(option->rect, palette.base());
-        drawEdge(*painter, option->rect, palette.color(QPalette::Text), width);
+        // A field without a frame of its own (the stick count's, inside the spin box's edge) gets none.
+        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (panel == nullptr || panel->lineWidth > 0)
+            drawEdge(*painter, option->rect, palette.color(QPalette::Text), width);
         return true;
+    }
     case PE_FrameLineEdit:
     case PE_Frame:
     case PE_FrameMenu:
@@ -355,13 +359,10 @@ QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
     if (control != CC_SpinBox || spinBox == nullptr || factor <= 1 || magnifying_)
         return QProxyStyle::subControlRect(control, option, part, widget);
-    // The part's place at the designed size, each edge scaled, so that parts that touch there touch here.
+    // The part's place at the designed size, drawn larger.
     const QStyleOptionSpinBox designed = designedSpinBox(*spinBox, factor);
-    const QRect place = QProxyStyle::subControlRect(control, &designed, part, widget);
-    const QPoint topLeft(scaledLength(place.left(), factor), scaledLength(place.top(), factor));
-    const QPoint end(scaledLength(place.left() + place.width(), factor),
-                     scaledLength(place.top() + place.height(), factor));
-    return QRect(topLeft, end - QPoint(1, 1)).translated(option->rect.topLeft());
+    return scaledRect(QProxyStyle::subControlRect(control, &designed, part, widget), factor)
+        .translated(option->rect.topLeft());
 }
 
 // Drawn by the desktop's style at the designed size into a picture of as many device pixels as the box

@@ -34,11 +34,15 @@ int SurfaceScale::scaled(int length) const {
     return scaledLength(length, factor());
 }
 
-// Each edge is scaled, not the size, so that neighbours that touch at the designed size touch at any.
-QRect SurfaceScale::scaled(const QRect& geometry) const {
-    const QPoint topLeft = scaled(geometry.topLeft());
-    const QPoint end = scaled(geometry.topLeft() + QPoint(geometry.width(), geometry.height()));
+QRect scaledRect(const QRect& geometry, qreal factor) {
+    const QPoint topLeft(scaledLength(geometry.left(), factor), scaledLength(geometry.top(), factor));
+    const QPoint end(scaledLength(geometry.left() + geometry.width(), factor),
+                     scaledLength(geometry.top() + geometry.height(), factor));
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QRect SurfaceScale::scaled(const QRect& geometry) const {
+    return scaledRect(geometry, factor());
 }
 
 QFont scaledFont(const QFont& font, qreal factor) {

@@ -12,6 +12,9 @@
 // A designed length drawn larger by `factor`, in whole pixels: the one rounding the surface and the
 // controls that draw themselves use.
 int scaledLength(int length, qreal factor);
+// A designed place and size drawn larger by `factor`: each edge is scaled, not the size, so that neighbours
+// that touch at the designed size touch at any.
+QRect scaledRect(const QRect& geometry, qreal factor);
 // A designed font drawn larger by `factor`: a pixel size in whole pixels, a point size as it comes.
 QFont scaledFont(const QFont& font, qreal factor);
 
