@@ -129,7 +129,10 @@ private slots:
             }
         }
         QVERIFY(checked >= 3);
-        QCOMPARE(read->characterRect(20), QRect()); // past the end
+        // The end, where the caret stands after the last character: its line, right of that character.
+        const QRect end = read->characterRect(20);
+        QVERIFY(end.left() >= read->characterRect(19).right() && end.width() == 1 && end.height() > 0);
+        QCOMPARE(read->characterRect(21), QRect()); // past the end
     }
 };
 

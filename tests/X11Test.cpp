@@ -6,7 +6,10 @@
 #include "Pixels.h"
 #include "ProgramFixture.h"
 
+#include <QAccessible>
 #include <QMenuBar>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -14,6 +17,7 @@
 
 #include <cmath>
 #include <optional>
+#include <private/qguiapplication_p.h>
 
 namespace {
 
@@ -123,6 +127,203 @@ QRect serverGeometry(WId window) {
     };
     return QRect(number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
                  number("Height:"));
+}
+
+// The focus and caret moves the windows tell while one is alive, as the platform's bridge is handed them
+// while a screen reader listens: a magnifier asks the place of the object each one names. The toolkit
+// tells them only while its platform's accessibility is on, as a screen reader turns it on; it is turned
+// on here, and the bridge is handed nothing.
+class Told {
+public:
+    struct Move {
+        QPointer<QObject> object;
+        int child = -1;
+        int caret = -1; // the caret's offset, for a caret move
+    };
+
+    Told() {
+        last() = {};
+        QAccessible::installUpdateHandler(record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~Told() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    Told(const Told&) = delete;
+    Told& operator=(const Told&) = delete;
+
+    struct Last {
+        Move focus;
+        Move caret;
+    };
+    static Last& last() {
+        static Last told;
+        return told;
+    }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+            last().focus = {event->object(), event->child()};
+        else if (event->type() == QAccessible::TextCaretMoved)
+            last().caret = {event->object(), event->child(),
+                            static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()};
+    }
+};
+
+// The box a magnifier is told for `move`: the object's, or for a caret move the character's at the caret.
+QRect toldBox(const Told::Move& move) {
+    QAccessibleInterface* told = move.object ? QAccessible::queryAccessibleInterface(move.object) : nullptr;
+    if (told && move.child >= 0)
+        told = told->child(move.child);
+    if (!told)
+        return {};
+    if (move.caret < 0)
+        return told->rect();
+    return told->textInterface() ? told->textInterface()->characterRect(move.caret) : QRect();
+}
+
+// A box as the toolkit tells it, in the screen's pixels. The toolkit's bridge hands every box on in the
+// toolkit's own pixels, at every release met here (Qt 6.4, 6.8 and 6.11); at a scale other than 1 that is
+// the bridge's, told in the README. What is checked here is the program's part: that the box is where the
+// control is drawn.
+QRect onScreen(QRect told, const QScreen* screen) {
+    if (told.isEmpty())
+        return {};
+    const qreal scale = screen->devicePixelRatio();
+    const QPointF at = QPointF(told.topLeft() - screen->geometry().topLeft()) * scale;
+    return QRectF(at, QSizeF(told.size()) * scale).toAlignedRect();
+}
+
+// How far off, in the screen's pixels, a box told in whole pixels of the toolkit's may be from what is
+// drawn: at a scale above 1 the window manager can put a window at an odd screen pixel, and the text in a
+// field stands between two of the toolkit's pixels, so up to one of them.
+int slackOf(const QScreen* screen) {
+    const qreal scale = screen->devicePixelRatio();
+    return scale > 1 ? int(std::ceil(scale)) : 0;
+}
+
+// `window`'s inside as the X server shows it, and where on the screen.
+struct Picture {
+    explicit Picture(const QWidget* window)
+        : image(
+              window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32)),
+          origin(serverGeometry(window->winId()).topLeft()) {}
+    QImage image;
+    QPoint origin;
+};
+
+// What is wrong with a move of the focus or the caret from the box `was` to `is` (both on the screen), as
+// the screen shows it; empty if nothing. Every pixel that changed lies in one of the two, or in one of
+// `also` (the buttons whose look as the default one went with the focus), and some lie in `is` and not in
+// `was`: the mark that came is inside the box the magnifier goes to. Each box is taken `slack` pixels
+// larger, and smaller for what only `was` holds.
+QString drawnWhereTold(const Picture& before, const Picture& after, QRect was, QRect is, int slack,
+                       const QList<QRect>& also = {}) {
+    if (is.isEmpty())
+        return QStringLiteral("no box told");
+    if (before.image.size() != after.image.size() || before.origin != after.origin)
+        return QStringLiteral("the window moved");
+    const QMargins margins(slack, slack, slack, slack);
+    const QRect around = is + margins;
+    const QRect wasAround = was.isEmpty() ? QRect() : was + margins;
+    const QRect wasWithin = was - margins;
+    int came = 0;
+    QRect stray;
+    for (int y = 0; y < after.image.height(); ++y)
+        for (int x = 0; x < after.image.width(); ++x) {
+            if (before.image.pixel(x, y) == after.image.pixel(x, y))
+                continue;
+            const QPoint at = after.origin + QPoint(x, y);
+            if (around.contains(at) && !wasWithin.contains(at))
+                ++came;
+            if (!around.contains(at) && !wasAround.contains(at) &&
+                std::ranges::none_of(also, [&](QRect box) { return (box + margins).contains(at); }))
+                stray |= QRect(at, QSize(1, 1));
+        }
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1, %2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (!stray.isNull())
+        return QStringLiteral("drawn at %1, outside %2 and %3").arg(text(stray), text(was), text(is));
+    if (came == 0)
+        return QStringLiteral("nothing drawn in %1 that was not in %2").arg(text(is), text(was));
+    return {};
+}
+
+QString named(const QObject* control) {
+    return control ? QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className())
+                   : QStringLiteral("nothing");
+}
+
+// The pointer to the screen's far corner, where it lights up nothing.
+bool pointerAway(const QScreen* screen) {
+    const QPoint corner = (QPointF(screen->geometry().bottomRight()) * screen->devicePixelRatio()).toPoint();
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(corner.x()),
+                              QString::number(corner.y())}) == 0 &&
+           serverEventsHandled();
+}
+
+// The buttons of `window` that look to be the default one.
+QList<QPushButton*> defaultButtons(const QWidget* window) {
+    QList<QPushButton*> out;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault())
+            out << button;
+    return out;
+}
+
+// Tab through `window`, once round, from the control holding the focus: each move is told with the box
+// where it is drawn (see drawnWhereTold).
+void tabRound(QWidget* window) {
+    QVERIFY(pointerAway(window->screen()));
+    QWidget* const first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == window);
+    QWidget* was = first;
+    Picture before(window);
+    for (int step = 0; step < 60; ++step) {
+        const QList<QPushButton*> defaultsBefore = defaultButtons(window);
+        QVERIFY(tapKey(QStringLiteral("Tab")));
+        QWidget* is = QApplication::focusWidget();
+        if (is == was) {
+            // The only control there is, and the focus stays: it comes to it from the window instead.
+            QCOMPARE(step, 0);
+            is->clearFocus();
+            QVERIFY(serverEventsHandled());
+            const Picture unfocused(window);
+            is->setFocus(Qt::TabFocusReason);
+            QVERIFY(serverEventsHandled());
+            QCOMPARE(Told::last().focus.object, is);
+            const QString wrong = drawnWhereTold(unfocused, Picture(window), QRect(),
+                                                 onScreen(toldBox(Told::last().focus), window->screen()),
+                                                 slackOf(window->screen()));
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("to %1: %2").arg(named(is), wrong)));
+            qInfo("the focus alone on %s", qPrintable(named(is)));
+            return;
+        }
+        const Told::Move told = Told::last().focus;
+        QVERIFY2(told.object == is,
+                 qPrintable(QStringLiteral("focus on %1, told %2").arg(named(is), named(told.object))));
+        QList<QRect> also;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isDefault() != defaultsBefore.contains(button))
+                also << onScreen(toldBox({button}), window->screen());
+        const Picture after(window);
+        const QString wrong =
+            drawnWhereTold(before, after, onScreen(toldBox({was}), window->screen()),
+                           onScreen(toldBox(told), window->screen()), slackOf(window->screen()), also);
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("Tab from %1 to %2: %3").arg(named(was), named(is), wrong)));
+        if (is == first) {
+            qInfo("%d moves round %s", step + 1, qPrintable(window->objectName()));
+            return;
+        }
+        was = is;
+        before = after;
+    }
+    QFAIL("Tab did not come round");
 }
 
 } // namespace
@@ -400,6 +601,76 @@ private slots:
             QTRY_VERIFY(!names->isVisible());
         });
         p.expectNamesShown(QStringLiteral("Ida"), QStringLiteral("Jan"));
+    }
+
+    // A magnifier follows the focus to the box the toolkit tells for it: each move of a Tab round through
+    // the table and through every dialog and box is drawn inside that box, at the table's size and larger.
+    void theFocusIsToldWhereItIsDrawn_data() {
+        addEveryDialogAt({1.0, 2.0});
+        for (qreal factor : {1.0, 2.0})
+            QTest::addRow("table, factor %g", factor) << QString(controls::window::self) << factor;
+    }
+    void theFocusIsToldWhereItIsDrawn() {
+        QFETCH(QString, dialog);
+        QFETCH(qreal, factor);
+        Program p;
+        p.boxes.answering = false;
+        QVERIFY(settled(p));
+        p.zoomTable(factor);
+        QVERIFY(settledOn(&p.Form1));
+        const Told told;
+        if (dialog == controls::window::self) {
+            tabRound(&p.Form1);
+            return;
+        }
+        QVERIFY(p.openDialog(dialog, [](QWidget* modal) {
+            QVERIFY(settledOn(modal));
+            tabRound(modal);
+            static_cast<QDialog*>(modal)->reject();
+        }));
+    }
+
+    // And the caret in a names field, moved by the keys, to the box of the character at it (at the end of
+    // the text: the caret's own).
+    void theCaretIsToldWhereItIsDrawn_data() {
+        QTest::addColumn<qreal>("factor");
+        QTest::newRow("factor 1") << 1.0;
+        QTest::newRow("factor 2") << 2.0;
+    }
+    void theCaretIsToldWhereItIsDrawn() {
+        QFETCH(qreal, factor);
+        Program p;
+        QVERIFY(settled(p));
+        p.zoomTable(factor);
+        QVERIFY(settledOn(&p.Form1));
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0); // the caret stands still
+        const Told told;
+        QVERIFY(p.openDialog(controls::names::self, [](QWidget* names) {
+            QVERIFY(settledOn(names));
+            QVERIFY(pointerAway(names->screen()));
+            auto* field = names->findChild<QLineEdit*>(controls::names::Edit1);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QVERIFY(tapKey(QStringLiteral("End"))); // the text the focus selected is no longer
+            Picture before(names);
+            QRect was = onScreen(toldBox({field, -1, field->cursorPosition()}), names->screen());
+            for (const char* key : {"Home", "Right", "Right", "End", "Left", "Left"}) {
+                QVERIFY(tapKey(QLatin1String(key)));
+                const Told::Move told = Told::last().caret;
+                QCOMPARE(told.object, field);
+                QCOMPARE(told.caret, field->cursorPosition());
+                const Picture after(names);
+                const QRect is = onScreen(toldBox(told), names->screen());
+                const QString wrong = drawnWhereTold(before, after, was, is, slackOf(names->screen()));
+                QVERIFY2(wrong.isEmpty(),
+                         qPrintable(QStringLiteral("%1 to %2: %3").arg(key).arg(told.caret).arg(wrong)));
+                was = is;
+                before = after;
+            }
+            static_cast<QDialog*>(names)->reject();
+        }));
+        hints->setCursorFlashTime(flashTime);
     }
 
     // Every message box stands in the middle of the screen, frame and all, the first one of a run too.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a window test as an X11 client under a virtual X server of its own (Xvfb) with the openbox window
 # manager, so that placement, activation and the keyboard's own repeats are those a desktop gives; stops
-# both afterwards.
+# both afterwards. The screen is 1280 x 1024, or TRELVO_X11_SCREEN (width x height).
 set -euo pipefail
 test_binary=$1
 shift
@@ -10,7 +10,7 @@ shift
 # without a desktop.
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 log=$(mktemp)
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$log")
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 "${TRELVO_X11_SCREEN:-1280x1024}x24" -nolisten tcp 2>"$log")
 xvfb=$!
 trap 'kill $xvfb ${wm:-} 2>/dev/null; rm -f "$log"' EXIT
 if ! read -r -t 10 display <&3; then

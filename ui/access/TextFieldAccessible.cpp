@@ -98,10 +98,12 @@ public:
     // ---- places on the screen ----
     // A character's box, from where the caret stands now and the advances of the text before each place:
     // the field's own scrolling is in the caret's place, which is the middle of the box the field gives
-    // for its caret.
+    // for its caret. The end of the text, where no character stands, is a place too: there the box is
+    // the caret's line, one pixel wide, so that a magnifier asked where the caret is after the last
+    // character (as it is while a name is typed) is told, and does not take an empty box for no answer.
     QRect characterRect(int offset) const override {
-        const QString shown = text(offset, offset + 1);
-        if (shown.isEmpty())
+        const int count = characterCount();
+        if (offset < 0 || offset > count)
             return {};
         const QLineEdit* edit = field();
         const QFontMetrics metrics(edit->font());
@@ -109,7 +111,8 @@ public:
         const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int x = caret.x() + caret.width() / 2 + metrics.horizontalAdvance(all.left(offset)) -
                       metrics.horizontalAdvance(all.left(edit->cursorPosition()));
-        const QRect box(x, caret.y(), metrics.horizontalAdvance(shown), caret.height());
+        const int width = offset == count ? 1 : metrics.horizontalAdvance(all.mid(offset, 1));
+        const QRect box(x, caret.y(), width, caret.height());
         return {edit->mapToGlobal(box.topLeft()), box.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
