@@ -15,6 +15,8 @@ private slots:
     void everyDialogAndBoxLiesOnTheScreen();
     void everyDialogAndBoxFollowsTheTable_data();
     void everyDialogAndBoxFollowsTheTable();
+    void everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain_data();
+    void everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain();
 };
 
 // Each window keeps its designed place where it fits, and is moved just enough where it does not.
@@ -120,6 +122,31 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
         QVERIFY2(ratio >= least || fillsTheRoom, qPrintable(QStringLiteral("drawn at %1").arg(ratio)));
         static_cast<QDialog*>(modal)->reject();
     }));
+}
+
+
+void PlacementTest::everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain_data() {
+    addEveryDialogAt({1.0, 2.0});
+}
+
+// Opened a second time at the same factor, each dialog and box is drawn to the pixel as the first time:
+// laid out at its factor again, no control keeps a place from before it was first shown.
+void PlacementTest::everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain() {
+    QFETCH(QString, dialog);
+    QFETCH(qreal, factor);
+    Program p;
+    p.boxes.answering = false;
+    p.zoomTable(factor);
+    QList<QImage> drawn;
+    for (int opening = 0; opening < 2; ++opening)
+        QVERIFY(p.openDialog(dialog, [&drawn](QWidget* modal) {
+            QVERIFY(focusArrivesIn(modal));
+            QVERIFY(waitUntilIdle());
+            drawn << modal->grab().toImage();
+            static_cast<QDialog*>(modal)->reject();
+        }));
+    QCOMPARE(drawn.size(), 2);
+    QCOMPARE(drawn[1], drawn[0]);
 }
 
 QTEST_MAIN(PlacementTest)

@@ -3,6 +3,8 @@
 
 #include "look/SurfaceScale.h"
 
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +48,35 @@ private slots:
         QFETCH(qreal, factor);
         const Scaled s(1);
         QCOMPARE(s.scale.fitting(room), factor);
+    }
+
+    // A control that places its own parts keeps them where it puts them, laid out again at any factor
+    // and at the designed one: a spin box recorded before it was first shown, and laid out once it has
+    // been, has its field beside its arrows, not over them (as the settings dialog's stick count had,
+    // opened a second time).
+    void aControlsOwnPartsStayItsOwn() {
+        for (const qreal factor : {1.0, 2.0}) {
+            QWidget surface;
+            surface.resize(200, 100);
+            auto* count = new QSpinBox(&surface);
+            count->setGeometry(20, 30, 49, 22);
+            SurfaceScale scale;
+            scale.record(&surface);
+            surface.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&surface));
+            const QLineEdit* edit = count->findChild<QLineEdit*>();
+            const QRect field = edit->geometry();
+            scale.apply(2);
+            scale.apply(1);
+            QCOMPARE(edit->geometry(), field);
+            // At the factor: as a spin box of that size places its field by itself.
+            scale.apply(factor);
+            QSpinBox alone(&surface);
+            alone.setGeometry(count->geometry().translated(0, count->height()));
+            alone.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&alone));
+            QCOMPARE(edit->geometry(), alone.findChild<QLineEdit*>()->geometry());
+        }
     }
 
     // Each edge is scaled on its own, so that controls that touch at the designed size touch at any

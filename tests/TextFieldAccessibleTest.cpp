@@ -110,7 +110,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, caret);
         QLineEdit field(QStringLiteral("Spieler 1 und Freund"));
-        field.resize(width, 24);
+        // Away from the screen's corner, where a place in the field would be the same on the screen.
+        field.setGeometry(120, 80, width, 24);
         field.show();
         QVERIFY(QTest::qWaitForWindowExposed(&field));
         field.setCursorPosition(caret);

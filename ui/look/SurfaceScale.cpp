@@ -2,21 +2,44 @@
 
 #include "look/Placement.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLayout>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Whether `widget` places its own parts: a spin box its field, a scroll area its viewport and bars, a
+// widget with a layout what the layout holds. Their places are theirs to keep at every size; taken as
+// designed, they would be what they were before the widget was first shown and laid itself out.
+bool placesItsParts(const QWidget* widget) {
+    return widget->layout() != nullptr || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+} // namespace
+
 void SurfaceScale::record(QWidget* surface) {
     surface_ = surface;
     designedSize_ = surface->size();
     designedFont_ = surface->font();
     controls_.clear();
-    for (QWidget* control : surface->findChildren<QWidget*>())
+    recordControlsOf(surface);
+    setDrawnFactor(surface, 1);
+}
+
+void SurfaceScale::recordControlsOf(const QWidget* parent) {
+    for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls_.push_back(
             {control, control->geometry(), control->font(), control->testAttribute(Qt::WA_SetFont)});
-    setDrawnFactor(surface, 1);
+        if (!placesItsParts(control))
+            recordControlsOf(control);
+    }
 }
 
 qreal SurfaceScale::fitting(QSize room) const {

@@ -37,7 +37,8 @@ void drawFitting(QWidget* window, qreal wanted, const std::function<QSize(qreal)
 // here, kept nowhere else.
 class SurfaceScale {
 public:
-    // Reads the designed layout of `surface` and of every control on it.
+    // Reads the designed layout of `surface` and of every control on it, and on the controls that hold
+    // others at designed places (a group box); not the parts a control places itself (a spin box's field).
     void record(QWidget* surface);
 
     // The largest factor, 1 or more, at which the surface fits into `room`.
@@ -65,6 +66,7 @@ private:
         bool ownFont; // set on the control itself, not inherited from the surface
     };
 
+    void recordControlsOf(const QWidget* parent);
     void layOutAt(qreal factor);
 
     QPointer<QWidget> surface_;
