@@ -3,15 +3,12 @@
 
 #include "access/Announcer.h"
 #include "access/Notification.h"
+#include "BridgeStandIn.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QSpinBox>
-
-#include <private/qguiapplication_p.h>
 
 namespace {
 
@@ -35,22 +32,10 @@ QString readOf(QAccessibleInterface* iface) {
     return texts.join(u' ');
 }
 
-// Every accessibility event sent while one is alive, as the platform's bridge would get it. The toolkit
-// sends them only while its platform's accessibility is on, as a screen reader turns it on; the offscreen
-// platform's is turned on here.
+// Every accessibility event sent while one is alive, as the platform's bridge would get it.
 class Listener {
 public:
-    Listener() {
-        events().clear();
-        QAccessible::installUpdateHandler(record);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    }
-    ~Listener() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
+    Listener() { events().clear(); }
 
     static std::vector<Heard>& events() {
         static std::vector<Heard> heard;
@@ -91,6 +76,8 @@ private:
                             event->object() ? event->object()->objectName() : QString(),
                             iface ? readOf(iface) : QString()});
     }
+
+    BridgeStandIn bridge_{record};
 };
 
 using Step = std::function<void(Program&)>;

@@ -95,6 +95,7 @@ private slots:
         int end = 0;
         QCOMPARE(iface->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString());
         QCOMPARE(iface->text(QAccessible::Value), QString());
+        QCOMPARE(iface->textInterface()->characterRect(0), QRect()); // nor its length, told by boxes
     }
 
     // Each character's box, on the screen, lies right of the one before it, with the caret anywhere and

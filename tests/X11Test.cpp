@@ -2,14 +2,13 @@
 // key past the keyboard's repeat delay, and the X server sends its own repeats. tests/x11.sh runs this
 // under Xvfb with openbox.
 
+#include "BridgeStandIn.h"
 #include "LoadedLibraries.h"
 #include "Pixels.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
 #include <QMenuBar>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -17,7 +16,6 @@
 
 #include <cmath>
 #include <optional>
-#include <private/qguiapplication_p.h>
 
 namespace {
 
@@ -130,9 +128,7 @@ QRect serverGeometry(WId window) {
 }
 
 // The focus and caret moves the windows tell while one is alive, as the platform's bridge is handed them
-// while a screen reader listens: a magnifier asks the place of the object each one names. The toolkit
-// tells them only while its platform's accessibility is on, as a screen reader turns it on; it is turned
-// on here, and the bridge is handed nothing.
+// while a screen reader listens: a magnifier asks the place of the object each one names.
 class Told {
 public:
     struct Move {
@@ -141,17 +137,7 @@ public:
         int caret = -1; // the caret's offset, for a caret move
     };
 
-    Told() {
-        last() = {};
-        QAccessible::installUpdateHandler(record);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    }
-    ~Told() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-    Told(const Told&) = delete;
-    Told& operator=(const Told&) = delete;
+    Told() { last() = {}; }
 
     struct Last {
         Move focus;
@@ -170,6 +156,8 @@ private:
             last().caret = {event->object(), event->child(),
                             static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()};
     }
+
+    BridgeStandIn bridge_{record};
 };
 
 // The box a magnifier is told for `move`: the object's, or for a caret move the character's at the caret.

@@ -103,7 +103,7 @@ public:
     // character (as it is while a name is typed) is told, and does not take an empty box for no answer.
     QRect characterRect(int offset) const override {
         const int count = characterCount();
-        if (offset < 0 || offset > count)
+        if (!readable() || offset < 0 || offset > count)
             return {};
         const QLineEdit* edit = field();
         const QFontMetrics metrics(edit->font());
