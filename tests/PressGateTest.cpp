@@ -241,7 +241,7 @@ void PressGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
 }
 
 // A window system that gives no time stamps: the toolkit's marks and the key still down tell the
-// repeats, and each press after a release acts.
+// repeats, and each press after a release, by a hand that let go, acts.
 void PressGateTest::withoutTimeStampsEachPressActsOnce() {
     Program p;
     QVERIFY(activated(p));
@@ -251,6 +251,7 @@ void PressGateTest::withoutTimeStampsEachPressActsOnce() {
     for (int turn = 1; turn <= 2; ++turn) {
         p.takeFromLeft(1);
         computer->setFocus();
+        keyboard.pause(100);
         keyboard.hold(Qt::Key_Return, Repeats::Marked);
         QCOMPARE(presses.count(), turn);
     }

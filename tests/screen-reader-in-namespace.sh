@@ -163,6 +163,22 @@ hold_down() {
     xdotool keydown "$1"
     await_keys $((before + 1)) || fail "the game's window did not get the $1 key"
 }
+# Holds the key $1 down for $2 seconds, through the X server's own repeats, and lets it go; then waits
+# until Orca has been given its release.
+hold_for() {
+    hold_down "$1"
+    sleep "$2"
+    local before
+    before=$(keys_to_orca)
+    xdotool keyup "$1"
+    await_keys $((before + 1)) || fail "the game's window did not get the release of $1"
+}
+# Fails unless the notification with exactly the text $1 has been said $2 times so far.
+told_times() {
+    local times
+    times=$(notified speech | grep -cxF -- "$1" || true)
+    ((times == $2)) || fail "\"$1\" was told $times times, not $2"
+}
 # A modifier held, a key pressed and let go, then the modifier let go, each once the one before has come
 # through to Orca. The key's press calls the game's shortcut or menu at once, so that only its release
 # comes through; the toolkit gives the game the modifier's press only once Orca has answered for it, and
@@ -275,6 +291,24 @@ told '15 Streichhölzer auf dem Tisch.'
 # The whole game, or with TRELVO_GAME=short only its start, for a check of what the game leaves at its end.
 if [ "${TRELVO_GAME:-whole}" = whole ]; then
 
+    # A held key acts once, however the toolkit and Orca hand its repeats on: Space held on Weiter lays one
+    # row; held on Computer with nothing taken, it brings one "Geschummelt". Asked where the game stands
+    # after each, the game has told nothing more.
+    move_to Tab "Weiter $button\."
+    hold_for space 2
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    function_key 2
+    told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
+    told_times 'Neue Reihe mit 15 Streichhölzern.' 1
+    move_to shift+Tab "Computer $button\."
+    hold_for space 2
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    function_key 2
+    told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
+    told_times 'Neue Reihe mit 15 Streichhölzern.' 2
+    move_to Tab "Streichholz 1 $button\."
+
     # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
     # answer, a penalty and a new game.
     key space
@@ -375,7 +409,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key space
     told 'Noch 14 Streichhölzer.'
     move_to shift+Tab "Bert $button\."
-    key space
+    hold_for space 2 # once: a second hand-over would take nothing, and cost the row
     told 'Bert ist dran.'
     function_key 2
     told '14 Streichhölzer auf dem Tisch. Bert ist dran. Stand: Anna 0, Bert 0.'

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+
+// What reaches the gate of the pressing keys, and what it decides:
+// QT_LOGGING_RULES=trelvo.pressgate.debug=true.
+Q_LOGGING_CATEGORY(pressGateLog, "trelvo.pressgate", QtWarningMsg)
 
 namespace {
 
@@ -63,14 +68,16 @@ bool PressGate::continuesBurstOn(const QWidget* control, const QMouseEvent* pres
     return goesOn;
 }
 
-PressGate::KeyState* PressGate::stateOf(int key) {
+std::optional<std::size_t> PressGate::indexOf(int key) {
     const auto* found = std::ranges::find(gatedKeys, key);
-    return found == gatedKeys.end() ? nullptr : &keys_[std::size_t(found - gatedKeys.begin())];
+    if (found == gatedKeys.end())
+        return std::nullopt;
+    return std::size_t(found - gatedKeys.begin());
 }
 
 void PressGate::forgetHeldKeys() {
-    for (KeyState& key : keys_)
-        key.down = false;
+    for (HeldKeys& key : keys_)
+        key.forgetDown();
 }
 
 // Key and mouse events come from the window system to a window first, and are handed on from there to a
@@ -90,7 +97,7 @@ bool PressGate::eventFilter(QObject* watched, QEvent* event) {
 
 bool PressGate::keyEvent(QEvent* event) {
     // A window blocked by a modal one gets no key events, its releases neither: a key let go while a box
-    // opens or closes may never be seen going up. Its repeats still show by their marks and time stamps.
+    // opens or closes may never be seen going up. Its repeats still show by their other signs.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
         forgetHeldKeys();
         return false;
@@ -99,22 +106,64 @@ bool PressGate::keyEvent(QEvent* event) {
     if (!press && event->type() != QEvent::KeyRelease)
         return false;
     const auto* keyEvent = static_cast<const QKeyEvent*>(event);
-    KeyState* key = stateOf(keyEvent->key());
-    if (!key)
+    const std::optional<std::size_t> index = indexOf(keyEvent->key());
+    if (!index)
         return false;
-    const Moment moment = now(keyEvent);
-    if (!press) {
-        key->released = moment;
-        if (!keyEvent->isAutoRepeat())
-            key->down = false;
+    const qint64 arrived = clock_.elapsed();
+    // What the bridge delivers again is posted, not given by the window system, and has no time stamp.
+    const bool relayed = !event->spontaneous() && keyEvent->timestamp() == 0;
+    std::erase_if(passed_,
+                  [&](const Passed& p) { return arrived - p.arrived > qint64(HeldKeys::repeatsWithin); });
+    if (relayed) {
+        const auto copyOf = std::ranges::find_if(
+            passed_, [&](const Passed& p) { return p.press == press && p.key == *index; });
+        if (copyOf != passed_.end()) {
+            qCDebug(pressGateLog) << (press ? "press" : "release") << keyEvent->key() << "delivered again";
+            passed_.erase(passed_.begin(), copyOf + 1);
+            return false;
+        }
+        standFirst();
+    }
+    const bool dropped = judgeKey(keyEvent, *index);
+    if (!dropped && event->spontaneous())
+        passed_.push_back({press, *index, arrived});
+    return dropped;
+}
+
+// True where the key event is a repeat to drop.
+bool PressGate::judgeKey(const QKeyEvent* event, std::size_t index) {
+    const HeldKeys::Event seen{event->timestamp(), clock_.elapsed(), event->isAutoRepeat()};
+    HeldKeys& key = keys_[index];
+    if (event->type() == QEvent::KeyRelease) {
+        key.release(seen);
+        qCDebug(pressGateLog) << "release" << event->key() << seen.stamp << seen.arrived << "marked"
+                              << seen.marked << "spontaneous" << event->spontaneous();
         return false;
     }
-    const bool stillDown = key->down && (moment.stamp == 0 || within(key->pressed, moment, repeatsWithin));
-    const bool pairedWithRelease = moment.stamp != 0 && key->released && moment.stamp == key->released->stamp;
-    const bool repeat = keyEvent->isAutoRepeat() || stillDown || pairedWithRelease;
-    key->down = true;
-    key->pressed = moment;
-    return repeat && !repeatsAreTyped(keyEvent->key());
+    const HeldKeys::Signs signs = key.press(seen);
+    const bool drop = signs.repeat() && !repeatsAreTyped(event->key());
+    qCDebug(pressGateLog) << "press" << event->key() << seen.stamp << seen.arrived << "marked" << seen.marked
+                          << "spontaneous" << event->spontaneous() << "still down" << signs.stillDown
+                          << "paired by stamp" << signs.pairedByStamp << "paired by arrival"
+                          << signs.pairedByArrival << (drop ? "dropped" : "let through");
+    return drop;
+}
+
+// An application's event filters are asked newest first: installed again, the gate is asked before the
+// bridge. Not while the filters are being walked: after this event.
+void PressGate::standFirst() {
+    if (standingFirst_)
+        return;
+    standingFirst_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            standingFirst_ = false;
+            qApp->removeEventFilter(this);
+            qApp->installEventFilter(this);
+            qCDebug(pressGateLog) << "stands before the accessibility bridge";
+        },
+        Qt::QueuedConnection);
 }
 
 bool PressGate::mouseEvent(QWindow* window, const QMouseEvent* event) {

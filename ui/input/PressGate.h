@@ -1,13 +1,17 @@
 #pragma once
 
+#include "input/HeldKeys.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
 #include <array>
+#include <deque>
 #include <optional>
 
 class QInputEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 class QWindow;
@@ -19,14 +23,16 @@ class QWindow;
 //
 // - Held keys. One physical press acts once, however long the key is held: its repeats are dropped before
 //   any window sees them, so a held key neither closes a second turn nor answers a message box that
-//   opened under it, nor acts on the window once that box has closed. A repeat is known by any of three
-//   signs, since the window systems give no one of them reliably: the toolkit marks it; it comes while the
-//   key is still down; or it carries the very time stamp of the release just before it (X11 sends each
-//   repeat as a release and a press of the same moment, and the toolkit marks only some of these pairs).
-//   A key whose release may have been lost (let go while another program had the keyboard, or while a
-//   modal window opened or closed) is not taken as down any more: once the application has gone inactive,
-//   a window has been blocked or unblocked, or the key has sent nothing for longer than any repeat takes.
-//   Space repeats still reach a text field, where a held Space types blanks as everywhere else.
+//   opened under it, nor acts on the window once that box has closed. `HeldKeys` tells a repeat by its
+//   signs. A key whose release may have been lost (let go while another program had the keyboard, or
+//   while a modal window opened or closed) is not taken as down any more: once the application has gone
+//   inactive, or a window has been blocked or unblocked. Space repeats still reach a text field, where a
+//   held Space types blanks as everywhere else.
+//   With a screen reader, the toolkit's accessibility bridge takes each key from the window system first,
+//   hands it to the screen reader and delivers a copy once that answers, without its time stamp. The gate
+//   puts itself before the bridge once it sees such a copy, so that it judges each key as the window
+//   system gave it, and lets through the copies of what it let through; a copy of a key it never saw (one
+//   the bridge took before the gate stood first) is judged as it comes.
 // - Clicks across a dialog's edge. The rest of a double- or triple-click (each press within the desktop's
 //   double-click interval of the one before) never reaches a window other than the one its burst began in
 //   where a dialog or box is one of them: press, double-click and release are dropped there. So the second
@@ -53,7 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // When an event happened: the window system's time stamp (0 where it gives none) and when it arrived.
+    // When a click happened: the window system's time stamp (0 where it gives none) and when it arrived.
     struct Moment {
         quint64 stamp = 0;
         qint64 arrived = 0;
@@ -64,21 +70,25 @@ private:
     static bool within(const std::optional<Moment>& earlier, const Moment& later, quint64 span);
 
     bool keyEvent(QEvent* event);
+    bool judgeKey(const QKeyEvent* event, std::size_t index);
+    void standFirst();
     bool mouseEvent(QWindow* window, const QMouseEvent* event);
     void forgetHeldKeys();
 
-    struct KeyState {
-        bool down = false;
-        std::optional<Moment> pressed;  // the last press or repeat
-        std::optional<Moment> released; // the last release
-    };
-    // Longer than the delay before a held key's first repeat, and than the time between two repeats.
-    static constexpr quint64 repeatsWithin = 2000; // milliseconds
     static constexpr std::array gatedKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Select};
-    KeyState* stateOf(int key);
+    static std::optional<std::size_t> indexOf(int key);
 
     QElapsedTimer clock_;
-    std::array<KeyState, gatedKeys.size()> keys_{};
+    std::array<HeldKeys, gatedKeys.size()> keys_{};
+    // The keys let through that the bridge, behind the gate, will deliver again: press or release, which
+    // key, and when, oldest first.
+    struct Passed {
+        bool press;
+        std::size_t key;
+        qint64 arrived;
+    };
+    std::deque<Passed> passed_;
+    bool standingFirst_ = false; // a move to the front is under way
 
     // The burst of clicks under way, across the windows.
     std::optional<Moment> lastPress_;
