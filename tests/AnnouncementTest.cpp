@@ -243,11 +243,13 @@ private slots:
         }) << QStringList{midTurn, midTurn} << noBox;
         QTest::newRow("F3 after a take")
             << takeOne << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."} << noBox;
-        QTest::newRow("F3 after F2") << Step([](Program& p) {
+        // F3 tells the game's last news, not the answer to the question before it.
+        QTest::newRow("F3 after F2") << Step([midTurn](Program& p) {
             p.takeFromLeft(1);
             QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
             typeKey(Qt::Key_F2);
-        }) << Step(key(Qt::Key_F3)) << QStringList{midTurn}
+            QTRY_COMPARE(toldLast(p), midTurn);
+        }) << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."}
                                      << noBox;
         // Asked while the news of a move still waits for the window to be active again (the menu's items
         // are at hand then, if not their keys): the news first, then the answer, once; nothing is left over

@@ -118,8 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"StillDownWithoutTimeStamps", {{'P', 0, 0}, {'P', 0, 660}}, {0}},
         // An unmarked release, so that the key is up, and a press of its very time stamp, arriving late.
         Sequence{"PairedByTheTimeStamp", {{'P', 1000, 0}, {'R', 1660, 660}, {'P', 1660, 900}}, {0}},
-        Sequence{
-            "PairedByATimeStampAMillisecondOn", {{'P', 1000, 0}, {'R', 1660, 660}, {'P', 1661, 661}}, {0}},
         // No time stamps, unmarked, the press straight after the release.
         Sequence{"PairedByArrival", {{'P', 0, 0}, {'R', 0, 660}, {'P', 0, 670}}, {0}},
         // The release lost, then X11's pair: the pair still tells.
@@ -140,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Sequence{"StampedQuickly", {{'P', 1000, 0}, {'R', 1080, 80}, {'P', 1130, 130}}, {0, 1}},
         Sequence{"UnstampedQuickly", {{'P', 0, 0}, {'R', 0, 80}, {'P', 0, 130}}, {0, 1}},
-        // Stamps a few milliseconds apart are not one moment, whenever they arrive.
-        Sequence{"StampedArrivingTogether", {{'P', 1000, 0}, {'R', 1080, 80}, {'P', 1130, 81}}, {0, 1}},
+        // Stamps apart are not one moment, whenever they arrive: a millisecond is more than X11's pairs
+        // have between them (none), and the events a test types come that fast.
+        Sequence{"StampedArrivingTogether", {{'P', 1000, 0}, {'R', 1080, 80}, {'P', 1081, 80}}, {0, 1}},
         // Down, its release lost: once forgotten, or after longer than any repeat takes.
         Sequence{"AfterTheKeyWasForgotten", {{'P', 1000, 0}, {'F'}, {'P', 1300, 300}}, {0, 1}},
         Sequence{"AfterSilence", {{'P', 1000, 0}, {'P', 3500, 2500}}, {0, 1}},

@@ -86,6 +86,8 @@ private slots:
         const trelvo::State& s = p.Form1.game().state();
         QCOMPARE(s.turnStart, s.remaining);
         QCOMPARE(s.remaining, remaining);
+        if (button != "surface") // a hand-over leaves the focus on the row
+            pressed->setFocus();
         keyboard.hold(Qt::Key(key), Repeats::UnmarkedPairs); // after the release, a press of its own
         QCOMPARE(presses.count(), 2);
     }

@@ -313,11 +313,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # answer, a penalty and a new game.
     key space
     told 'Noch 14 Streichhölzer.'
-    # Asked where the game stands, and for that again; the turn closed after it still has its stick.
+    # Asked where the game stands, and for the last news again; the turn closed after it still has its stick.
     function_key 2
     told '14 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem Zug 1 Streichholz genommen. Stand: Computer 0, Anwender 0.'
-    function_key 3
-    told '14 Streichhölzer auf dem Tisch. Du bist dran und hast in diesem Zug 1 Streichholz genommen. Stand: Computer 0, Anwender 0.'
+    function_key 3 # the game's last news, not the answer before it
+    told 'Noch 14 Streichhölzer.'
     key Return
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
     key Return # nothing taken

@@ -481,7 +481,10 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
             QVERIFY(tabTo(p.in(playerOne ? "SP2" : "SP1")));
             typeKey(Qt::Key_Space);
             playerOne = !playerOne;
-            typeKey(Qt::Key_Tab); // from the hand-over buttons round to the row
+            // The keyboard rests on the row again, not on the other hand-over button, whose Space would
+            // close an empty turn.
+            QVERIFY(qobject_cast<Stick*>(QApplication::focusWidget()));
+            QCOMPARE(p.Form1.game().state().onTurn, playerOne ? trelvo::Player::One : trelvo::Player::Two);
         } else {
             typeKey(Qt::Key_Return);
         }

@@ -16,9 +16,7 @@ HeldKeys::Signs HeldKeys::press(const Event& event) {
     Signs signs;
     signs.marked = event.marked;
     signs.stillDown = down_ && pressed_ && within(*pressed_, event, repeatsWithin);
-    if (released_ && event.stamp != 0 && released_->stamp != 0)
-        signs.pairedByStamp =
-            event.stamp >= released_->stamp && event.stamp - released_->stamp <= pairStampedWithin;
+    signs.pairedByStamp = released_ && event.stamp != 0 && event.stamp == released_->stamp;
     if (released_ && event.stamp == 0 && released_->stamp == 0)
         signs.pairedByArrival =
             event.arrived >= released_->arrived && event.arrived - released_->arrived <= pairArrivedWithin;

@@ -10,9 +10,8 @@
 // - the toolkit marks it as a repeat;
 // - the key is still down: no release came since the last press, and the last press was recent (or came
 //   without a time stamp, so that nothing tells how long ago it was);
-// - it carries, within a few milliseconds, the time stamp of the release just before it: X11 sends each
-//   repeat as a release and a press of one moment, and the toolkit marks only those pairs it finds
-//   together in its queue;
+// - it carries the very time stamp of the release just before it: X11 sends each repeat as a release and
+//   a press of one moment, and the toolkit marks only those pairs it finds together in its queue;
 // - it comes without a time stamp, within a few milliseconds of a release that came without one: a screen
 //   reader's relay (the toolkit hands each key to it and delivers a copy once it answers) strips the time
 //   stamps and the marks, and delivers the X11 pairs one straight after the other. No hand lets go of a
@@ -32,9 +31,8 @@ public:
 
     // Longer than the delay before a held key's first repeat, and than the time between two repeats.
     static constexpr std::uint64_t repeatsWithin = 2000; // milliseconds
-    // The most between the release and the press of one repeat: by the time stamps, where both have one,
-    // else by their arrival.
-    static constexpr std::uint64_t pairStampedWithin = 3;
+    // The most between the arrival of the release and that of the press of one repeat, where neither has
+    // a time stamp.
     static constexpr std::int64_t pairArrivedWithin = 25;
 
     // The signs a press showed; a repeat where any of them holds.

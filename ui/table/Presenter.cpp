@@ -36,6 +36,9 @@ QString Presenter::standing(const trelvo::State& state) const {
 }
 
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
-    return announcementText(std::exchange(untold_, {}), state, names_,
-                            {{scoreCaption(0), scoreCaption(1)}, starters});
+    QString text = announcementText(std::exchange(untold_, {}), state, names_,
+                                    {{scoreCaption(0), scoreCaption(1)}, starters});
+    if (!text.isEmpty())
+        lastAnnouncement_ = text;
+    return text;
 }

@@ -33,6 +33,9 @@ public:
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
     // `state`, with the starters' captions as the menu shows them; and forgotten. Empty: nothing to tell.
     QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters);
+    // The last announcement of the game's own news that was not empty, as it was worded; never an answer
+    // to the player's asking.
+    const QString& lastAnnouncement() const { return lastAnnouncement_; }
     // Where the game stands in `state`, as the player asks for it.
     QString standing(const trelvo::State& state) const;
     // What the screen reader has yet to be told, forgotten unworded.
@@ -44,4 +47,5 @@ private:
     bool named_ = false;
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
+    QString lastAnnouncement_;
 };

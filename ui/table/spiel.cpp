@@ -214,11 +214,12 @@ void TForm1::WieStehtEs1Click() {
     });
 }
 
-// The last announcement word for word, or the news not told yet, which is the last by then.
+// The game's last news word for word, or the news not told yet, which is the last by then; never the
+// answer to an earlier question.
 void TForm1::LetzteAnsage1Click() {
     announcer_->tell([this] {
         const QString untold = news();
-        return untold.isEmpty() ? announcer_->notification()->text() : untold;
+        return untold.isEmpty() ? presenter_.lastAnnouncement() : untold;
     });
 }
 
@@ -308,10 +309,26 @@ void TForm1::stickClick(int stick) {
 
 void TForm1::SP1Click() {
     play(game_.handOver(Player::One));
+    focusWhereTheTurnBegins();
 }
 
 void TForm1::SP2Click() {
     play(game_.handOver(Player::Two));
+    focusWhereTheTurnBegins();
+}
+
+// After a hand-over the keyboard rests where the player on turn acts, on the first stick the Tab order
+// reaches (on Weiter where none stands), not on the hand-over button beside the one just pressed, whose
+// press would close an empty turn.
+void TForm1::focusWhereTheTurnBegins() {
+    if (!isActiveWindow())
+        return;
+    for (int k = 1; k <= trelvo::stickCount; ++k)
+        if (game_.state().stands(k)) {
+            surface_->stick(k)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    surface_->weiterButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button16Click() {

@@ -72,6 +72,7 @@ protected:
 
 private:
     void buildTable();
+    void focusWhereTheTurnBegins();
     void buildMenu();
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
