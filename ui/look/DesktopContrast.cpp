@@ -1,5 +1,7 @@
 #include "look/DesktopContrast.h"
 
+#include "words/Wording.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -29,24 +31,58 @@ QVariant unwrapped(const QVariant& value) {
     return value;
 }
 
+// Hears the portal's SettingChanged and hands on its group, key and value. Its slot takes the whole
+// message: the bus connects a signal only to a slot whose argument types the meta-object compiler saw
+// complete, and one of a type it saw only declared fails to connect, without a word.
+class PortalSignal : public QObject {
+    Q_OBJECT
+
+public:
+    using Taken = std::function<void(const QString&, const QString&, const QVariant&)>;
+    PortalSignal(Taken taken, QObject* parent) : QObject(parent), taken_(std::move(taken)) {}
+
+public slots:
+    void changed(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() == 3)
+            taken_(arguments[0].toString(), arguments[1].toString(), arguments[2]);
+    }
+
+private:
+    Taken taken_;
+};
+
+void notFollowed(const QString& what) {
+    qWarning("%s", qPrintable(programLine(desktopNotFollowedText(what))));
+}
+
 } // namespace
 
 DesktopContrast::DesktopContrast(QObject* parent) : QObject(parent) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     const QAccessibilityHints* hints = QGuiApplication::styleHints()->accessibility();
     toolkit_ = hints->contrastPreference() == Qt::ContrastPreference::HighContrast;
-    connect(hints, &QAccessibilityHints::contrastPreferenceChanged, this,
-            [this](Qt::ContrastPreference preference) {
-                update([&] { toolkit_ = preference == Qt::ContrastPreference::HighContrast; });
-            });
+    if (!connect(hints, &QAccessibilityHints::contrastPreferenceChanged, this,
+                 [this](Qt::ContrastPreference preference) {
+                     update([&] { toolkit_ = preference == Qt::ContrastPreference::HighContrast; });
+                 }))
+        notFollowed(QStringLiteral("die Kontrastvorgabe der Qt-Bibliothek"));
 #endif
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!QDBusConnection::sessionBus().isConnected())
         return;
-    bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+    listenToThePortal();
     ask(appearance, contrastKey);
     ask(gnomeA11y, highContrastKey);
+}
+
+void DesktopContrast::listenToThePortal() {
+    auto* portal = new PortalSignal(
+        [this](const QString& group, const QString& key, const QVariant& value) { take(group, key, value); },
+        this);
+    if (!QDBusConnection::sessionBus().connect(portalService, portalPath, settingsInterface,
+                                               QStringLiteral("SettingChanged"), portal,
+                                               SLOT(changed(QDBusMessage))))
+        notFollowed(QStringLiteral("die Kontrasteinstellung des Desktop-Portals"));
 }
 
 bool DesktopContrast::wanted() const {
@@ -70,10 +106,6 @@ void DesktopContrast::ask(const QString& group, const QString& key) {
             });
 }
 
-void DesktopContrast::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    take(group, key, value.variant());
-}
-
 void DesktopContrast::take(const QString& group, const QString& key, const QVariant& value) {
     const QVariant setting = unwrapped(value);
     if (group == appearance && key == contrastKey && setting.metaType() == QMetaType::fromType<uint>())
@@ -89,3 +121,5 @@ void DesktopContrast::update(const std::function<void()>& change) {
     if (wanted() != before)
         emit wantedChanged(wanted());
 }
+
+#include "DesktopContrast.moc"

@@ -5,8 +5,6 @@
 #include <functional>
 #include <optional>
 
-class QDBusVariant;
-
 // Whether the desktop says its user wants high contrast, read at start and followed while the program
 // runs. Three places say it:
 // - the desktop portal's appearance setting `contrast` (1: higher contrast), which GNOME 47 and later give;
@@ -15,7 +13,8 @@ class QDBusVariant;
 // - from Qt 6.10 on, the toolkit's contrast preference, as its platform theme learns it.
 // Any of them saying so is a wish for high contrast; where none says anything, there is none. The portal
 // is asked without waiting: its answers arrive as the program runs, and a missing portal or session bus
-// leaves the wish as it is.
+// leaves the wish as it is. A change that cannot be followed (the bus refused to pass on the portal's
+// signal, the toolkit's preference could not be heard) is said once on the standard error output.
 class DesktopContrast : public QObject {
     Q_OBJECT
 
@@ -30,12 +29,10 @@ signals:
     // Each time the wish changes.
     void wantedChanged(bool wanted);
 
-private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-
 private:
     void ask(const QString& group, const QString& key);
     void take(const QString& group, const QString& key, const QVariant& value);
+    void listenToThePortal();
     void update(const std::function<void()>& change);
 
     std::optional<bool> appearance_; // the portal's appearance setting

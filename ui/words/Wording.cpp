@@ -194,6 +194,12 @@ QString settingsText(int stickCount, const QString& mode) {
     return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }
 
+QString desktopNotFollowedText(const QString& source) {
+    return QStringLiteral("Ein Wechsel des hohen Kontrasts über %1 wird nicht verfolgt, solange das Spiel "
+                          "läuft; „Ansicht › Hoher Kontrast“ schaltet ihn von Hand.")
+        .arg(source);
+}
+
 namespace {
 
 // A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
