@@ -1,6 +1,8 @@
 // The desktop's wish for high contrast, as its portal says it: read at start, followed while the game
 // runs, and where the desktop says nothing, the designed colours exactly as they are. Run on a session
-// bus of its own, where a stand-in answers for the portal.
+// bus of its own, where a stand-in answers for the portal: this program again, in a process of its own
+// (`--stand-in-portal`), so that nothing of the portal's side is known to the game's process but what the
+// bus brings.
 
 #include "look/DesktopContrast.h"
 
@@ -10,8 +12,12 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QProcess>
+#include <QSocketNotifier>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +72,54 @@ private:
     QDBusConnection bus_;
 };
 
+// A setting as the stand-in's command line and input give it: "group key u:1", "… b:true", "… s:1".
+QString encoded(const QString& groupAndKey, const QVariant& value) {
+    const QString type = value.metaType() == QMetaType::fromType<uint>()   ? QStringLiteral("u")
+                         : value.metaType() == QMetaType::fromType<bool>() ? QStringLiteral("b")
+                                                                           : QStringLiteral("s");
+    return groupAndKey + u' ' + type + u':' + value.toString();
+}
+
+std::pair<QString, QVariant> decoded(const QString& line) {
+    const QStringList parts = line.split(u' ');
+    const QString field = parts.value(2);
+    const QString value = field.mid(2);
+    const QChar type = field.isEmpty() ? u's' : field.at(0);
+    const QVariant typed = type == u'u'   ? QVariant(value.toUInt())
+                           : type == u'b' ? QVariant(value == QStringLiteral("true"))
+                                          : QVariant(value);
+    return {parts.value(0) + u' ' + parts.value(1), typed};
+}
+
+// The stand-in portal in a process of its own, on the test's session bus: started with its settings,
+// ready once it owns the portal's name; each change is written to its input.
+class PortalProcess {
+public:
+    explicit PortalProcess(const QVariantMap& settings) {
+        QStringList arguments{QStringLiteral("--stand-in-portal")};
+        for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
+            arguments << encoded(setting.key(), setting.value());
+        process_.start(QCoreApplication::applicationFilePath(), arguments);
+    }
+    ~PortalProcess() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+    }
+    bool ready() {
+        return QTest::qWaitFor(
+                   [this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
+                   10000) &&
+               process_.readLine() == "ready\n";
+    }
+    void change(const QString& group, const QString& key, const QVariant& value) {
+        process_.write((encoded(group + u' ' + key, value) + u'\n').toUtf8());
+    }
+
+private:
+    QProcess process_;
+};
+
 // The program started, with every answer of the portal to its questions at start arrived.
 bool settled(Program& p) {
     const auto* desktop = p.Form1.findChild<DesktopContrast*>();
@@ -116,8 +170,9 @@ void DesktopContrastTest::theDesktopsWishIsReadAtStart() {
     QFETCH(bool, portal);
     QFETCH(QVariantMap, settings);
     QFETCH(bool, high);
-    const std::unique_ptr<StandInPortal> standIn =
-        portal ? std::make_unique<StandInPortal>(settings) : nullptr;
+    const std::unique_ptr<PortalProcess> standIn =
+        portal ? std::make_unique<PortalProcess>(settings) : nullptr;
+    QVERIFY(!standIn || standIn->ready());
     Program p;
     QVERIFY(settled(p));
     QCOMPARE(drawnInHighContrast(p), high);
@@ -131,8 +186,9 @@ void DesktopContrastTest::theDesktopsWishIsReadAtStart() {
 
 // Each setting, changed while the game runs, turns high contrast on and off again.
 void DesktopContrastTest::theDesktopIsFollowedWhileTheGameRuns() {
-    StandInPortal standIn({{appearance + QStringLiteral(" contrast"), 0u},
+    PortalProcess standIn({{appearance + QStringLiteral(" contrast"), 0u},
                            {gnomeA11y + QStringLiteral(" high-contrast"), false}});
+    QVERIFY(standIn.ready());
     Program p;
     QVERIFY(settled(p));
     QVERIFY(!drawnInHighContrast(p));
@@ -146,6 +202,43 @@ void DesktopContrastTest::theDesktopIsFollowedWhileTheGameRuns() {
     QTRY_VERIFY(!drawnInHighContrast(p));
 }
 
-QTEST_MAIN(DesktopContrastTest)
+// The stand-in portal: its settings from the command line, a change a line on its input; it ends when
+// its input does.
+int standInPortal(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QVariantMap settings;
+    for (const QString& argument : application.arguments().mid(2)) {
+        const auto [groupAndKey, value] = decoded(argument);
+        settings[groupAndKey] = value;
+    }
+    StandInPortal portal(settings);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char line[256];
+        const ssize_t length = ::read(STDIN_FILENO, line, sizeof line - 1);
+        if (length <= 0) {
+            application.quit();
+            return;
+        }
+        for (const QString& change : QString::fromUtf8(line, length).split(u'\n', Qt::SkipEmptyParts)) {
+            const auto [groupAndKey, value] = decoded(change);
+            const qsizetype blank = groupAndKey.indexOf(u' ');
+            portal.change(groupAndKey.left(blank), groupAndKey.mid(blank + 1), value);
+        }
+    });
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    return application.exec();
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--stand-in-portal") == 0)
+        return standInPortal(argc, argv);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true); // as the test library's own main sets it
+    DesktopContrastTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "DesktopContrastTest.moc"
