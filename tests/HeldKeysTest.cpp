@@ -47,12 +47,19 @@ void PrintTo(const Sequence& sequence, std::ostream* out) {
     *out << sequence.name;
 }
 
-class Recorded : public testing::TestWithParam<Sequence> {};
+// Each sequence against the presses it takes as new.
+class HeldKeysTest : public testing::TestWithParam<Sequence> {};
+
+TEST_P(HeldKeysTest, takesTheNewPressesAlone) {
+    EXPECT_EQ(newPresses(GetParam().steps), GetParam().taken);
+}
+
+const auto byName = [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; };
 
 // As they reached the program from the X server (Xvfb's own repeats of a key that xdotool held down) on
 // two cores, both busy; with Orca 43, as the toolkit's bridge delivered them again after Orca answered.
 INSTANTIATE_TEST_SUITE_P(
-    HeldKeys, Recorded,
+    Recorded, HeldKeysTest,
     testing::Values(Sequence{"SpaceAloneMarkedPairs",
                              {{'P', 457932, 84},
                               {'R', 458592, 744, true},
@@ -98,18 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                               {'P', 723550, 3816, true},
                               {'R', 724300, 4570}},
                              {0}}),
-    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
-
-TEST_P(Recorded, aHoldIsOnePress) {
-    EXPECT_EQ(newPresses(GetParam().steps), GetParam().taken);
-}
-
-class OneSign : public testing::TestWithParam<Sequence> {};
+    byName);
 
 // Each sign alone tells the repeat: the press that follows the first is dropped; the sequence's other
 // signs are absent.
 INSTANTIATE_TEST_SUITE_P(
-    HeldKeys, OneSign,
+    OneSign, HeldKeysTest,
     testing::Values(
         // Marked, after a long pause, a release between and no time stamps: only the mark.
         Sequence{"TheToolkitsMark", {{'P', 0, 0}, {'R', 0, 100}, {'P', 0, 700, true}}, {0}},
@@ -124,17 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"PairedAfterTheKeyWasForgotten",
                  {{'P', 1000, 0}, {'R', 1660, 660}, {'F'}, {'P', 1660, 660}},
                  {0}}),
-    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
-
-TEST_P(OneSign, tellsTheRepeat) {
-    EXPECT_EQ(newPresses(GetParam().steps), GetParam().taken);
-}
-
-class NewPress : public testing::TestWithParam<Sequence> {};
+    byName);
 
 // A hand that lets go and presses again presses anew, however quickly, with or without time stamps.
 INSTANTIATE_TEST_SUITE_P(
-    HeldKeys, NewPress,
+    NewPress, HeldKeysTest,
     testing::Values(
         Sequence{"StampedQuickly", {{'P', 1000, 0}, {'R', 1080, 80}, {'P', 1130, 130}}, {0, 1}},
         Sequence{"UnstampedQuickly", {{'P', 0, 0}, {'R', 0, 80}, {'P', 0, 130}}, {0, 1}},
@@ -145,10 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"AfterTheKeyWasForgotten", {{'P', 1000, 0}, {'F'}, {'P', 1300, 300}}, {0, 1}},
         Sequence{"AfterSilence", {{'P', 1000, 0}, {'P', 3500, 2500}}, {0, 1}},
         Sequence{"AfterSilenceWithoutTimeStamps", {{'P', 0, 0}, {'P', 0, 4100}}, {0, 1}}),
-    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
-
-TEST_P(NewPress, acts) {
-    EXPECT_EQ(newPresses(GetParam().steps), GetParam().taken);
-}
+    byName);
 
 } // namespace
