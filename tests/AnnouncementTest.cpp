@@ -82,9 +82,12 @@ private:
 
 using Step = std::function<void(Program&)>;
 
-// What the main window told last.
+// What the main window told last: the one of its notifications shown.
 QString toldLast(Program& p) {
-    return p.in<Notification>("notification")->text();
+    for (const Notification* notification : p.Form1.findChildren<Notification*>("notification"))
+        if (notification->isVisible())
+            return notification->text();
+    return {};
 }
 
 // The main window active, and its start told, so that what a test listens for comes after it.

@@ -307,6 +307,14 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     function_key 2
     told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
     told_times 'Neue Reihe mit 15 Streichhölzern.' 2
+    # Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told once, in the
+    # order it happened, the box after the news before it.
+    move_to Tab "Streichholz 1 $button\."
+    xdotool key --delay 5 space Return Return
+    told 'Noch 14 Streichhölzer.'
+    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
+    box Geschummelt
+    told 'Neue Reihe mit 15 Streichhölzern.'
     move_to Tab "Streichholz 1 $button\."
 
     # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's

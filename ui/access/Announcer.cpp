@@ -18,14 +18,19 @@ bool canHearNow(const QWidget* window) {
 
 } // namespace
 
-// Owned by its notification, so that neither outlives the other.
-Announcer::Announcer(QWidget* parent) : notification_(new Notification(parent)) {
-    setParent(notification_);
+Announcer::Announcer(QWidget* parent) : QObject(parent) {
+    for (Notification*& notification : notifications_)
+        notification = new Notification(parent);
     window()->installEventFilter(this);
 }
 
 QWidget* Announcer::window() const {
-    return notification_->window();
+    return notifications_[0]->window();
+}
+
+void Announcer::nameNotifications(const QString& name) {
+    for (Notification* notification : notifications_)
+        notification->setObjectName(name);
 }
 
 void Announcer::tell(Words words) {
@@ -36,8 +41,12 @@ void Announcer::tell(Words words) {
 void Announcer::deliver() {
     if (!waiting_ || !canHearNow(window()))
         return;
-    if (const QString text = std::exchange(waiting_, {})(); !text.isEmpty())
-        notification_->say(text);
+    const QString text = std::exchange(waiting_, {})();
+    if (text.isEmpty())
+        return;
+    notifications_[last_]->withdraw();
+    last_ = (last_ + 1) % notifications_.size();
+    notifications_[last_]->say(text);
 }
 
 // The window is active again: the focus comes back to it in the same turn of the event loop, and what
@@ -47,7 +56,8 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::WindowActivate && waiting_)
         QTimer::singleShot(0, this, &Announcer::deliver);
     if (watched == window() && event->type() == QEvent::Hide && !event->spontaneous()) {
-        notification_->withdraw();
+        for (Notification* notification : notifications_)
+            notification->withdraw();
         waiting_ = {};
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class Notification;
@@ -13,6 +14,11 @@ class QWidget;
 // turn of the event loop, after what the screen reader says of the focus, which would cut it off. The
 // words are asked for only then, so that they hold the names and captions as they are by then. A window
 // that closes drops what it had still to tell, unworded.
+//
+// Each text goes to a notification of its own, taken in turn from a few: a screen reader reads a
+// notification's text when it comes to the event, which on a busy machine or after quick keys is after the
+// next text was told. Told on one notification, the first text would be lost and the second said twice;
+// on its own, each keeps its words until long after it was heard.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -20,13 +26,13 @@ public:
     // The words to tell, asked for once the window can be heard; an empty text tells nothing.
     using Words = std::function<QString()>;
 
-    // Tells through a notification of its own on `parent`, whose window it waits for; it goes with the
-    // notification.
+    // Tells through notifications of its own on `parent`, whose window it waits for; it goes with them.
     explicit Announcer(QWidget* parent);
 
     // Something to tell: `words` stand for everything that waits, earlier words included.
     void tell(Words words);
-    Notification* notification() const { return notification_; }
+    // Names each notification, as the window's account of it.
+    void nameNotifications(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +41,7 @@ private:
     void deliver();
     QWidget* window() const;
 
-    Notification* notification_;
+    std::array<Notification*, 8> notifications_{};
+    std::size_t last_ = notifications_.size() - 1; // told last; the first is told first
     Words waiting_;
 };

@@ -58,7 +58,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TE::Button1Click);
 
     values_ = new Announcer(this);
-    values_->notification()->setObjectName(controls::settings::values);
+    values_->nameNotifications(controls::settings::values);
 
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);
