@@ -441,6 +441,66 @@ private slots:
         QCOMPARE(Listener::notifications({}), toldOpen); // once, and nothing of the main window's
     }
 
+    // Asked in every box and dialog, the game answers there, and the box or dialog stays as it was: where
+    // the game stands (F2) and its last news (F3), told by the open window itself; the rules (F1), which
+    // close back to it, and which asked for in the rules are there already.
+    void theAskingKeysAnswerInEveryDialog_data() { addEveryDialogAt({1.0}); }
+
+    void theAskingKeysAnswerInEveryDialog() {
+        QFETCH(QString, dialog);
+        Program p;
+        p.boxes.answering = false;
+        QVERIFY(startHeard(p));
+        Listener listener;
+        QStringList answers;
+        QString toldThere;
+        bool stayed = false;
+        int rulesShown = 0;
+        QVERIFY(p.openDialog(dialog, [&](QWidget* open) {
+            QVERIFY(QTest::qWaitForWindowActive(open));
+            QVERIFY(waitUntilIdle()); // what it tells as it opens is told
+            const qsizetype before = Listener::notifications({}).size();
+            QTest::keyClick(open->windowHandle(), Qt::Key_F2);
+            QTest::keyClick(open->windowHandle(), Qt::Key_F3);
+            QTRY_COMPARE(Listener::notifications({}).size(), before + 2);
+            answers = Listener::notifications({}).mid(before);
+            for (const Notification* notification : open->findChildren<Notification*>())
+                if (notification->isVisible())
+                    toldThere = notification->text();
+            whenModal("Spielregeln", [&](QWidget* rules) {
+                ++rulesShown;
+                static_cast<QDialog*>(rules)->reject();
+            });
+            QTest::keyClick(open->windowHandle(), Qt::Key_F1);
+            QVERIFY(waitUntilIdle());
+            stayed = open->isVisible() && QApplication::activeModalWidget() == open;
+            static_cast<QDialog*>(open)->reject();
+        }));
+        QCOMPARE(answers.size(), 2);
+        QVERIFY2(answers[0].startsWith(QStringLiteral("15 Streichhölzer auf dem Tisch. ")),
+                 qPrintable(answers[0]));
+        QCOMPARE(answers[1], QStringLiteral("15 Streichhölzer auf dem Tisch."));
+        QCOMPARE(toldThere, answers[1]);
+        QVERIFY(stayed);
+        QCOMPARE(rulesShown, dialog == "Spielregeln" ? 0 : 1);
+    }
+
+    // In an open menu too, where the menu takes every key: the menu stays open.
+    void theAskingKeysAnswerInAnOpenMenu() {
+        Program p;
+        QVERIFY(startHeard(p));
+        Listener listener;
+        typeKey(Qt::Key_D, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_F2);
+        QTRY_COMPARE(
+            Listener::notifications(),
+            QStringList{"15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0."});
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        menu->close();
+    }
+
     // A count stepped with the arrows is left selected in its field; cancelled and opened again, the
     // dialog loads the count in force, and nothing of the field's selection is sent as it opens, which
     // Orca 51 would say as news ("Text unselected") after the dialog's values.

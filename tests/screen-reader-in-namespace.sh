@@ -302,11 +302,32 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told_times 'Neue Reihe mit 15 Streichhölzern.' 1
     move_to shift+Tab "Computer $button\."
     hold_for space 2
+    # Asked in the box, the game answers there, and the box stays up: where the game stands, its last
+    # news (the row Weiter laid, not the answer before), and the rules, which close back to the box.
+    hear "alert Geschummelt\."
+    hear "OK $button\."
+    window Trelvo
+    function_key 2
+    told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
+    function_key 3
+    told 'Neue Reihe mit 15 Streichhölzern.'
+    function_key 1
+    window Spielregeln
+    dialog Spielregeln
+    key Escape
     box Geschummelt
     told 'Neue Reihe mit 15 Streichhölzern.'
     function_key 2
     told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
-    told_times 'Neue Reihe mit 15 Streichhölzern.' 2
+    told_times 'Neue Reihe mit 15 Streichhölzern.' 3
+    # And in an open menu.
+    chord alt d
+    hear 'Neues Spiel.*'
+    function_key 2
+    told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
+    key Escape
+    key Escape
+    window Pombrel
     # Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told once, in the
     # order it happened, the box after the news before it.
     move_to Tab "Streichholz 1 $button\."
@@ -387,6 +408,9 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
     # value, and shows it without "$l".
     open_settings
+    # Asked in a dialog, answered there.
+    function_key 2
+    told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
     move_to Tab "Streichhölzer: (15 spin button|spin button 15)\."
     key Up
     brailled '(.*Einstellungen dialog )?Streichhölzer: 16( \$l ?)?'

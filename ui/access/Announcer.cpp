@@ -28,6 +28,12 @@ QWidget* Announcer::window() const {
     return notifications_[0]->window();
 }
 
+Announcer* Announcer::of(QWidget* window) {
+    if (auto* own = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+        return own;
+    return new Announcer(window);
+}
+
 void Announcer::nameNotifications(const QString& name) {
     for (Notification* notification : notifications_)
         notification->setObjectName(name);

@@ -31,6 +31,8 @@ public:
 
     // Something to tell: `words` stand for everything that waits, earlier words included.
     void tell(Words words);
+    // The announcer of `window`, made on it where it has none yet.
+    static Announcer* of(QWidget* window);
     // Names each notification, as the window's account of it.
     void nameNotifications(const QString& name);
 

@@ -39,6 +39,9 @@ Notification::Notification(QWidget* parent) : QWidget(new StatusLine(parent)), t
     text_->setTextFormat(Qt::PlainText);
     text_->resize(0, 0);
     text_->hide();
+    // Shown with its window, or at once where that is up already (a box the player asks in): a child made
+    // in a window already shown stays hidden until it is shown itself.
+    parentWidget()->show();
 }
 
 void Notification::say(const QString& text) {

@@ -6,6 +6,7 @@
 #include "words/Version.h"
 #include "words/Wording.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -49,7 +50,8 @@ Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug geg
 Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
 %1: neues Spiel. %2: beendet das Programm. %3: diese Spielregeln.<br>
 %7: sagt, wie es steht: die Streichhölzer auf dem Tisch, wer dran ist und was er in diesem Zug genommen hat,
-und den Spielstand. %8: sagt die letzte Ansage noch einmal.<br>
+und den Spielstand. %8: sagt die letzte Ansage des Spiels noch einmal. %3, %7 und %8 antworten überall, auch
+in einer Meldung, einem Dialog und einem offenen Menü.<br>
 %4 und %5: Fenster und Spielfläche größer und kleiner. %6: wieder die ursprüngliche Größe.</p>)";
 
 // The rules, with the menu's keys in the words the menu shows them in.
@@ -233,7 +235,11 @@ void showLicence(QWidget* parent) {
 
 namespace Hilfe {
 
+// Asked for in the rules themselves, they are there already.
 void showRules(QWidget* parent, const MenuKeys& keys, qreal factor) {
+    if (const QWidget* open = QApplication::activeModalWidget();
+        open && open->objectName() == QStringLiteral("Spielregeln"))
+        return;
     showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesText(keys), factor);
 }
 

@@ -10,6 +10,7 @@
 #include "look/Look.h"
 #include "look/Pictures.h"
 #include "look/Placement.h"
+#include "table/AskingKeys.h"
 #include "table/Stick.h"
 #include "table/Surface.h"
 #include "words/ControlNames.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -164,6 +166,8 @@ void TForm1::buildMenu() {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         designedMenuFonts_.emplace_back(menu, menu->font());
 
+    qApp->installEventFilter(new AskingKeys(this, {rules, standing, again}));
+
     // The keys the rules text names, the items' own.
     rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger->shortcut(),
                   smaller->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
@@ -207,7 +211,7 @@ QString TForm1::news() {
 // Asked for, told as every announcement is, after any news not told yet (which a telling still waiting
 // would otherwise take along unsaid).
 void TForm1::WieStehtEs1Click() {
-    announcer_->tell([this] {
+    answer([this] {
         const QString untold = news();
         const QString standing = presenter_.standing(game_.state());
         return untold.isEmpty() ? standing : untold + u' ' + standing;
@@ -217,10 +221,20 @@ void TForm1::WieStehtEs1Click() {
 // The game's last news word for word, or the news not told yet, which is the last by then; never the
 // answer to an earlier question.
 void TForm1::LetzteAnsage1Click() {
-    announcer_->tell([this] {
+    answer([this] {
         const QString untold = news();
         return untold.isEmpty() ? presenter_.lastAnnouncement() : untold;
     });
+}
+
+// An answer to the player's asking is told where the player is: in the box or dialog that is open, which
+// the table's own telling would wait for; the table's news that waits for the box to close waits on.
+void TForm1::answer(Announcer::Words words) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this)
+        Announcer::of(modal)->tell(std::move(words));
+    else
+        announcer_->tell(std::move(words));
 }
 
 void TForm1::redraw(const trelvo::State& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/Announcer.h"
 #include "dialogs/Hilfe.h"
 #include "dialogs/Settings.h"
 #include "Game.h"
@@ -14,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-class Announcer;
 class QAction;
 class Surface;
 class TE;
@@ -72,6 +72,7 @@ protected:
 
 private:
     void buildTable();
+    void answer(Announcer::Words words);
     void focusWhereTheTurnBegins();
     void buildMenu();
     void play(const trelvo::Outcome& outcome);
