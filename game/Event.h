@@ -40,6 +40,11 @@ struct StarterChosen { // who begins the next fresh row, even where it stays as 
     Starter starter = Starter::User;
     bool operator==(const StarterChosen&) const = default;
 };
+// The stick count confirmed for the next fresh row changed, and the row on the table stays as it lies.
+struct StickCountSet {
+    int sticks = 0;
+    bool operator==(const StickCountSet&) const = default;
+};
 struct NewLineUp { // who plays whom changed: the mode, or the players were named
     bool operator==(const NewLineUp&) const = default;
 };
@@ -52,7 +57,7 @@ struct Told {
 };
 
 using Event = std::variant<RowLaidOut, ComputerTook, StickTaken, HandedOver, ScoresCleared, PressedAfterEnd,
-                           Begun, StarterChosen, NewLineUp, Told>;
+                           Begun, StarterChosen, StickCountSet, NewLineUp, Told>;
 using Events = std::vector<Event>;
 
 // What one operation did, in order, and the state it ended in. Two operations told as one are their

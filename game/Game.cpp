@@ -108,6 +108,8 @@ Outcome Game::confirmSettings(int stickSetting, Mode mode) {
     const int count = clampRow(stickSetting);
     if (count != shown && state_.rowUntouched && count != state_.remaining)
         openRow(false);
+    else if (count != shown)
+        events_.emplace_back(StickCountSet{count});
     return outcome();
 }
 

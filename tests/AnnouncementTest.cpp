@@ -169,6 +169,9 @@ private slots:
                                                           << over << noBox;
         QTest::newRow("a stick count confirmed") << nothing << Step([](Program& p) { p.confirmSettings(18); })
                                                  << QStringList{"Neue Reihe mit 18 Streichhölzern."} << noBox;
+        QTest::newRow("a stick count confirmed in the middle of a row")
+            << takeOne << Step([](Program& p) { p.confirmSettings(18); })
+            << QStringList{"Die nächste Reihe hat 18 Streichhölzer."} << noBox;
         QTest::newRow("Verloren")
             << Step(&Program::leaveTheLastStickToTheUser) << takeOne
             << QStringList{"Spiel vorbei: Du hast das letzte Streichholz genommen. Stand: Computer 1, "
@@ -324,13 +327,13 @@ private slots:
         };
         QTest::newRow("back to the computer after a game of two")
             << gameOfTwo << Step([](Program& p) { p.confirmSettings(15, trelvo::Mode::Computer); })
-            << QStringList{"Stand: Computer 0, Anwender 0."} << noBox;
+            << QStringList{"Der Spielstand beginnt wieder bei 0. Stand: Computer 0, Anwender 0."} << noBox;
         QTest::newRow("two players named anew after a game") << gameOfTwo << Step([](Program& p) {
             p.confirmSettings(15, trelvo::Mode::TwoPlayers, [](TFr* names) {
                 names->findChild<QLineEdit*>("Edit1")->setText("Clara");
                 QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
             });
-        }) << QStringList{"Stand: Clara 0, Bert 0. Clara ist dran."}
+        }) << QStringList{"Der Spielstand beginnt wieder bei 0. Stand: Clara 0, Bert 0. Clara ist dran."}
                                                              << noBox;
         QTest::newRow("the same two named again after a game") << gameOfTwo << Step([](Program& p) {
             p.confirmSettings(15, trelvo::Mode::TwoPlayers, [](TFr* names) {

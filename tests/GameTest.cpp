@@ -515,6 +515,12 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
                   c.laysOut);
         EXPECT_EQ(applied.state, state());
         EXPECT_EQ(state().stickSetting, c.confirmed) << "kept for the next fresh row in any case";
+        // A count that changed and lays no row is told as the next row's.
+        const bool changed = std::clamp(c.confirmed, minRow, maxRow) != std::clamp(c.shown, minRow, maxRow);
+        EXPECT_EQ(
+            std::ranges::any_of(applied.events,
+                                [](const Event& e) { return std::holds_alternative<StickCountSet>(e); }),
+            changed && !c.laysOut);
         if (c.laysOut) {
             EXPECT_EQ(standingSticks(state()), sticksUpTo(std::clamp(c.confirmed, minRow, maxRow)));
             EXPECT_EQ(state().secondLineWins, 4) << "laid out as Weiter does, scores kept";
@@ -788,7 +794,11 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
         {"a stick count that waits",
          firstSticks(12),
          [](Game& g) { return g.confirmSettings(17, Mode::Computer); },
-         {}},
+         {"next row of 17"}},
+        {"a stick count that waits, with another mode",
+         withScores(firstSticks(12)),
+         [](Game& g) { return g.confirmSettings(17, Mode::TwoPlayers); },
+         {"new line-up", "scores cleared for a new line-up", "next row of 17"}},
         {"another mode",
          firstSticks(12),
          [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); },

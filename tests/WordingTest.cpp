@@ -266,6 +266,16 @@ private slots:
         QTest::newRow("a new series")
             << Events{RowLaidOut{15}, ScoresCleared{}} << 15 << Mode::TwoPlayers
             << "Neues Spiel. Stand: Al 3, <b>Bo</b> 4. Neue Reihe mit 15 Streichhölzern. <b>Bo</b> ist dran.";
+        // What the settings' OK changed: the next row's count where the row on the table stays, and a score
+        // begun anew for another line-up.
+        QTest::newRow("the next row's count")
+            << Events{StickCountSet{18}} << 12 << Mode::Computer << "Die nächste Reihe hat 18 Streichhölzer.";
+        QTest::newRow("the next row's count, then that row")
+            << Events{StickCountSet{18}, RowLaidOut{18}} << 18 << Mode::Computer
+            << "Neue Reihe mit 18 Streichhölzern.";
+        QTest::newRow("a new line-up's score")
+            << Events{NewLineUp{}, ScoresCleared{true}, HandedOver{}} << 12 << Mode::TwoPlayers
+            << "Der Spielstand beginnt wieder bei 0. Stand: Al 3, <b>Bo</b> 4. <b>Bo</b> ist dran.";
         QTest::newRow("the computer's move, two players")
             << Events{ComputerTook{2}} << 7 << Mode::TwoPlayers
             << "Computer nimmt 2 Streichhölzer. Noch 7 Streichhölzer. <b>Bo</b> ist dran.";

@@ -152,13 +152,18 @@ QString announcementText(const Events& events, const State& state, const std::ar
     const bool stickTaken = has<StickTaken>(events.begin(), events.end());
     QStringList sentences;
     if (const auto cleared = lastOf<ScoresCleared>(events); cleared != events.end()) {
-        if (!std::get<ScoresCleared>(*cleared).forNewLineUp)
-            sentences << QStringLiteral("Neues Spiel.");
+        sentences << (std::get<ScoresCleared>(*cleared).forNewLineUp
+                          ? QStringLiteral("Der Spielstand beginnt wieder bei 0.")
+                          : QStringLiteral("Neues Spiel."));
         sentences << score(state, captions.scores);
     }
     sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening);
     if (stickTaken || computerTook > 0)
         sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
+    if (const auto set = lastOf<StickCountSet>(events);
+        set != events.end() && !has<RowLaidOut>(set, events.end()))
+        sentences
+            << QStringLiteral("Die nächste Reihe hat %1.").arg(sticks(std::get<StickCountSet>(*set).sticks));
     const bool turnChanged = laidOut > 0 || has<HandedOver>(events.begin(), events.end()) || computerTook > 0;
     if (state.mode == Mode::TwoPlayers && turnChanged)
         sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
