@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -30,8 +31,9 @@ class NameuTest : public QObject {
 private slots:
     void asksWithTheDefaultNames();
     void okWritesTheNamesEverywhere();
-    void everyWayOutConfirms();
-    void everyWayOutConfirms_data();
+    void everyKeyOutConfirms();
+    void everyKeyOutConfirms_data();
+    void theCloseBoxConfirmsNothing();
     void namingOpensPlayerOnesTurn();
     void keepsTheNamesBetweenShowings();
     void namesAreShownExactlyAsTyped();
@@ -74,26 +76,38 @@ void NameuTest::okWritesTheNamesEverywhere() {
     p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Ben"));
 }
 
-void NameuTest::everyWayOutConfirms_data() {
-    QTest::addColumn<int>("key"); // 0: the window closed, as by its close box or the window manager's key
+void NameuTest::everyKeyOutConfirms_data() {
+    QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
-    QTest::newRow("close") << 0;
 }
 
-// Whichever way the dialog is left, the names typed are the players' names, on every line that shows them.
-void NameuTest::everyWayOutConfirms() {
+// Enter and Esc both press OK: the names typed are the players' names, on every line that shows them.
+void NameuTest::everyKeyOutConfirms() {
     QFETCH(int, key);
     Program p;
     enterTwoPlayerMode(p, [key](TFr* names) {
         Program::typeNames(names, "Cem", "Dora");
-        if (key == 0)
-            QVERIFY(names->close());
-        else
-            QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
+        QTest::keyClick(names->findChild<QLineEdit*>("Edit2"), Qt::Key(key));
     });
     QVERIFY(!p.Fr.isVisible());
     p.expectNamesShown(QStringLiteral("Cem"), QStringLiteral("Dora"));
+}
+
+// Closed by the window manager (its close box), the dialog confirms nothing: the names shown stay as they
+// were, named before or not, and two players play all the same.
+void NameuTest::theCloseBoxConfirmsNothing() {
+    Program p;
+    p.nameThePlayers("Anna", "Bert");
+    enterTwoPlayerMode(p, [](TFr* names) {
+        Program::typeNames(names, "Cem", "Dora");
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            names->windowHandle());
+    });
+    QVERIFY(!p.Fr.isVisible());
+    p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Bert"));
+    QVERIFY(p.in("SP1")->isVisible());
+    QVERIFY(p.in("Button16")->isHidden());
 }
 
 // Two sticks taken against the computer, then two players named: player 1's three sticks are his turn,

@@ -366,6 +366,25 @@ private slots:
         }
     }
 
+    // The names dialog closed by the window manager (openbox's Alt+F4, which asks the window to close as its
+    // close box does): the names shown stay as they were, and two players play.
+    void theNamesDialogsCloseBoxConfirmsNothing() {
+        Program p;
+        QVERIFY(settled(p));
+        p.nameThePlayers(QStringLiteral("Anna"), QStringLiteral("Bert"));
+        QVERIFY(settled(p));
+        bool closed = false;
+        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [&](TFr* names) {
+            QVERIFY(QTest::qWaitForWindowActive(names));
+            Program::typeNames(names, QStringLiteral("Cem"), QStringLiteral("Dora"));
+            QVERIFY(tapKey(QStringLiteral("alt+F4")));
+            closed = QTest::qWaitFor([names] { return !names->isVisible(); });
+        });
+        QVERIFY(closed);
+        p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Bert"));
+        QVERIFY(p.in("SP1")->isVisible());
+    }
+
     // Held on Computer with nothing taken: "Geschummelt" comes up once, and stays up under the repeats and
     // the release; a new press answers it.
     void aKeyHeldIntoABoxDoesNotAnswerIt_data() {

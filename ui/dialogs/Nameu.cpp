@@ -72,6 +72,18 @@ void TFr::Button1Click() {
     accept();
 }
 
+// Esc presses OK, as Enter does: the one button is the dialog's cancel button too.
 void TFr::reject() {
-    Button1Click();
+    if (closing_)
+        QDialog::reject();
+    else
+        Button1Click();
+}
+
+// The window's close box (or the window manager's key for it) runs no handler: the dialog goes, and every
+// name shown stays as it was. Two players play all the same, as the settings confirmed before it opened.
+void TFr::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QDialog::closeEvent(event);
+    closing_ = false;
 }

@@ -9,8 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // The names dialog: asks for the two players' names when two-player mode is confirmed. It keeps the
-// names last typed between showings. OK, Enter, Esc and closing the window (its close box, the window
-// manager's close key) all confirm the names as they stand: two-player mode never goes on unnamed.
+// names last typed between showings. OK, Enter and Esc confirm the names as they stand; closing the window
+// (its close box, the window manager's close key) confirms nothing, and the names shown stay as they were.
 class TFr : public QDialog {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     void setFactor(qreal factor);
 
     void Button1Click();
-    // Esc and the window's close come here: they do what OK does.
+    // Esc comes here, and does what OK does; the window's close comes here too, and does nothing more.
     void reject() override;
 
 signals:
@@ -29,11 +29,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QPushButton* Button1 = nullptr;
+    bool closing_ = false;               // the window is being closed
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     SurfaceScale scale_;                 // the designed layout, drawn at the table's factor
 };
