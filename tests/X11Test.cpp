@@ -597,19 +597,6 @@ private slots:
         QTRY_VERIFY(stick->isHidden());
     }
 
-    // Closed by the window manager's key (Alt+F4 in openbox), the names dialog confirms the names typed.
-    void theNamesDialogClosedByTheWindowManagerConfirms() {
-        Program p;
-        QVERIFY(settled(p));
-        p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
-            QVERIFY(focusArrivesIn(names));
-            Program::typeNames(names, "Ida", "Jan");
-            QVERIFY(tapKey("alt+F4"));
-            QTRY_VERIFY(!names->isVisible());
-        });
-        p.expectNamesShown(QStringLiteral("Ida"), QStringLiteral("Jan"));
-    }
-
     // A magnifier follows the focus to the box the toolkit tells for it: each move of a Tab round through
     // the table and through every dialog and box is drawn inside that box, at the table's size and larger.
     void theFocusIsToldWhereItIsDrawn_data() {

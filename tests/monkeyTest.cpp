@@ -260,6 +260,10 @@ private:
         if (chance(70))
             second->setText(oneOf(hostileNames));
         const int how = pick(0, 3);
+        if (how == 3) { // closed as by its close box: nothing confirmed, the names shown stay
+            dialog->close();
+            return;
+        }
         const std::array<QString, 2> captionsBefore = captions();
         names_ = {shownName(first->text(), trelvo::Player::One),
                   shownName(second->text(), trelvo::Player::Two)};
@@ -272,11 +276,8 @@ private:
         case 1:
             QTest::keyClick(dialog, Qt::Key_Return);
             break;
-        case 2:
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            break;
         default:
-            dialog->close(); // as OK
+            QTest::keyClick(dialog, Qt::Key_Escape);
         }
     }
 
