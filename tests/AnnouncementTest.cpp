@@ -488,6 +488,39 @@ private slots:
         QCOMPARE(rulesShown, dialog == "Spielregeln" ? 0 : 1);
     }
 
+    // What is said on asking is shown as well, in the table's line of news, in the same words and whole,
+    // at the designed size and twice it, until the game moves on.
+    void theAnswersAreShownInTheLineOfNews_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<qreal>("factor");
+        for (qreal factor : {1.0, 2.0}) {
+            QTest::addRow("F2, factor %g", factor) << int(Qt::Key_F2) << 0 << factor;
+            QTest::addRow("F3, factor %g", factor) << int(Qt::Key_F3) << 0 << factor;
+        }
+        QTest::newRow("Strg+- at the designed size") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 1.0;
+    }
+
+    void theAnswersAreShownInTheLineOfNews() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(qreal, factor);
+        Program p;
+        if (factor > 1)
+            p.zoomTable(factor);
+        QVERIFY(startHeard(p));
+        p.takeFromLeft(1);
+        QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
+        typeKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(toldLast(p) != QStringLiteral("Noch 14 Streichhölzer.") || key == Qt::Key_F3);
+        auto* line = p.in<QLabel>(controls::window::narration);
+        QTRY_COMPARE(line->text(), toldLast(p));
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(line->text()));
+        p.click(controls::window::Button16); // the game moves on: the line tells the move
+        QTRY_COMPARE(line->text(), QStringLiteral("Computer nimmt 1 Streichholz."));
+    }
+
     // In an open menu too, where the menu takes every key: the menu stays open.
     void theAskingKeysAnswerInAnOpenMenu() {
         Program p;

@@ -228,13 +228,21 @@ void TForm1::LetzteAnsage1Click() {
 }
 
 // An answer to the player's asking is told where the player is: in the box or dialog that is open, which
-// the table's own telling would wait for; the table's news that waits for the box to close waits on.
+// the table's own telling would wait for; the table's news that waits for the box to close waits on. The
+// table's line of news shows it as it is told, in the same words, until the game next moves: a player who
+// sees the table and not the screen reader sees the answer there.
 void TForm1::answer(Announcer::Words words) {
+    Announcer::Words shown = [this, words = std::move(words)] {
+        const QString text = words();
+        if (!text.isEmpty())
+            surface_->setNarration(NamedText::plain(text));
+        return text;
+    };
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != this)
-        Announcer::of(modal)->tell(std::move(words));
+        Announcer::of(modal)->tell(std::move(shown));
     else
-        announcer_->tell(std::move(words));
+        announcer_->tell(std::move(shown));
 }
 
 void TForm1::redraw(const trelvo::State& s) {
@@ -390,12 +398,12 @@ void TForm1::Einstellungn1Click() {
 void TForm1::Groesser1Click() {
     // A little over the factor counts as the factor: the window's size is whole pixels.
     if (!zoomTo((std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep))
-        announcer_->tell([] { return sizeLimitText(SizeLimit::Largest); });
+        answer([] { return sizeLimitText(SizeLimit::Largest); });
 }
 
 void TForm1::Kleiner1Click() {
     if (surface_->factor() < 1.01 && !isMaximized()) // a little over counts as the designed size
-        announcer_->tell([] { return sizeLimitText(SizeLimit::Smallest); });
+        answer([] { return sizeLimitText(SizeLimit::Smallest); });
     else
         zoomTo(std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep));
 }
