@@ -25,6 +25,8 @@ private slots:
     void sticksStandWhereDesigned();
     void tabOrderFollowsTheRowThenTheButtons();
     void tabGoesOnFromTheVanishedControlsPlace();
+    void theArrowsGoAsTheEyeSees_data();
+    void theArrowsGoAsTheEyeSees();
     void scoreLinesSitInsideTheScoreBox_data();
     void scoreLinesSitInsideTheScoreBox();
     void theTableGrowsWithTheWindow_data();
@@ -75,6 +77,72 @@ void SurfaceTest::tabOrderFollowsTheRowThenTheButtons() {
         w = w->nextInFocusChain();
     } while (w != p.stick(1));
     QCOMPARE(chain, expected);
+}
+
+void SurfaceTest::theArrowsGoAsTheEyeSees_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to"); // empty: the focus stays, and the edge is told
+    for (qreal factor : {1.0, 2.0}) {
+        const auto row = [factor](const char* from, Qt::Key key, const char* to, bool twoPlayers = false) {
+            QTest::addRow("%s %s, factor %g", from, QTest::toString(QKeySequence(key)), factor)
+                << factor << twoPlayers << from << int(key) << to;
+        };
+        // Stick 2 stands rightmost, stick 1 beside it, then 3, 4 … leftwards; Tab goes 1, 2, 3.
+        row("Button1", Qt::Key_Right, "Button2");
+        row("Button2", Qt::Key_Right, "");
+        row("Button2", Qt::Key_Left, "Button1");
+        row("Button1", Qt::Key_Left, "Button3");
+        row("Button3", Qt::Key_Right, "Button1");
+        row("Button8", Qt::Key_Left, "Button9");
+        row("Button15", Qt::Key_Left, ""); // sticks 16 to 20 are not on the table
+        row("Button15", Qt::Key_Up, "");
+        // Down to the button below; up to the stick above it.
+        row("Button15", Qt::Key_Down, "Button16");
+        row("Button6", Qt::Key_Down, "Button17");
+        row("Button2", Qt::Key_Down, "Button17");
+        row("Button16", Qt::Key_Up, "Button11");
+        row("Button17", Qt::Key_Up, "Button6");
+        row("Button16", Qt::Key_Right, "Button17");
+        row("Button17", Qt::Key_Left, "Button16");
+        row("Button16", Qt::Key_Left, ""); // the score box takes no focus
+        row("Button17", Qt::Key_Right, "");
+        row("Button16", Qt::Key_Down, "");
+        // The hand-over buttons, one above the other.
+        row("SP1", Qt::Key_Down, "SP2", true);
+        row("SP2", Qt::Key_Up, "SP1", true);
+        row("SP1", Qt::Key_Right, "Button17", true);
+        row("SP2", Qt::Key_Down, "", true);
+    }
+}
+
+// The arrows move the focus to the control drawn that way of the focused one, whatever the Tab order; at
+// the edge the focus stays, and the edge is told and shown.
+void SurfaceTest::theArrowsGoAsTheEyeSees() {
+    QFETCH(qreal, factor);
+    QFETCH(bool, twoPlayers);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Program p;
+    if (twoPlayers)
+        p.playTwoPlayers();
+    p.zoomTable(factor);
+    QWidget* start = p.in(from.toLatin1());
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to.isEmpty() ? from : to);
+    QCOMPARE(p.Form1.game().state().remaining, 15); // nothing taken, nothing pressed
+    if (to.isEmpty()) {
+        const QString edge = key == Qt::Key_Left    ? "Ganz links."
+                             : key == Qt::Key_Right ? "Ganz rechts."
+                             : key == Qt::Key_Up    ? "Ganz oben."
+                                                    : "Ganz unten.";
+        QTRY_COMPARE(p.text(controls::window::narration), edge);
+    }
 }
 
 void SurfaceTest::tabGoesOnFromTheVanishedControlsPlace() {

@@ -9,6 +9,7 @@
 #include "words/ControlNames.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -81,6 +82,34 @@ Surface::Surface(QWidget* table) : QWidget(table), focusPlace_(this) {
     scale_.record(this);
     table->setMinimumSize(size());
     table->installEventFilter(this);
+    for (QWidget* control : controls())
+        control->installEventFilter(this);
+}
+
+std::vector<QWidget*> Surface::controls() const {
+    std::vector<QWidget*> all(sticks_.begin(), sticks_.end());
+    all.insert(all.end(), {Button16, Button17, SP1, SP2});
+    return all;
+}
+
+// The arrows move the focus as the eye sees the controls, not along the Tab order, whose sticks run from
+// right to left; at the edge the focus stays, and the window is told.
+bool Surface::moveByArrow(QWidget* from, Arrow arrow) {
+    std::vector<QWidget*> shown;
+    std::vector<QRect> places;
+    for (QWidget* control : controls())
+        if (control->isVisible() || control == from) {
+            shown.push_back(control);
+            places.push_back(control->geometry());
+        }
+    const auto at = std::ranges::find(shown, from);
+    if (at == shown.end())
+        return false;
+    if (const auto to = arrowTarget(places, std::size_t(at - shown.begin()), arrow))
+        shown[*to]->setFocus(Qt::TabFocusReason);
+    else
+        emit arrowStopped(arrow);
+    return true;
 }
 
 void Surface::build() {
@@ -252,6 +281,12 @@ void Surface::fitToTable() {
 bool Surface::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         fitToTable();
+    if (event->type() == QEvent::KeyPress && watched != parentWidget()) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const std::optional<Arrow> arrow = arrowOf(key->key());
+        if (arrow && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            return moveByArrow(static_cast<QWidget*>(watched), *arrow);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

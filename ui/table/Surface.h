@@ -2,6 +2,7 @@
 
 #include "look/SurfaceScale.h"
 #include "State.h"
+#include "table/ArrowFocus.h"
 #include "table/FocusPlace.h"
 #include "words/Wording.h"
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +59,12 @@ public:
     void showColours();
 
     qreal factor() const { return scale_.factor(); }
+
+signals:
+    // An arrow key went nowhere: nothing lies that way of the focused control.
+    void arrowStopped(Arrow arrow);
+
+public:
     // The size of the table that shows the surface at `factor`, to the pixel.
     QSize tableSizeAt(qreal factor) const;
 
@@ -69,6 +77,8 @@ protected:
 
 private:
     void build();
+    std::vector<QWidget*> controls() const; // every control the focus can rest on, sticks first
+    bool moveByArrow(QWidget* from, Arrow arrow);
     void setDesignedTabOrder();
     void fitToTable();
     void layOutTexts();

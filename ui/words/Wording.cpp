@@ -199,6 +199,20 @@ QString settingsText(int stickCount, const QString& mode) {
     return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }
 
+QString edgeText(Edge edge) {
+    switch (edge) {
+    case Edge::Left:
+        return QStringLiteral("Ganz links.");
+    case Edge::Right:
+        return QStringLiteral("Ganz rechts.");
+    case Edge::Top:
+        return QStringLiteral("Ganz oben.");
+    case Edge::Bottom:
+        return QStringLiteral("Ganz unten.");
+    }
+    return {};
+}
+
 QString desktopNotFollowedText(const QString& source) {
     return QStringLiteral("Ein Wechsel des hohen Kontrasts über %1 wird nicht verfolgt, solange das Spiel "
                           "läuft; „Ansicht › Hoher Kontrast“ schaltet ihn von Hand.")

@@ -58,6 +58,9 @@ QString sizeLimitText(SizeLimit limit);
 
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
 QString settingsText(int stickCount, const QString& mode);
+// Where an arrow key went nowhere: the edge of the table that way.
+enum class Edge { Left, Right, Top, Bottom };
+QString edgeText(Edge edge);
 // The line on the standard error output where a change of the desktop's wish for high contrast, from
 // `source`, will not be followed while the program runs.
 QString desktopNotFollowedText(const QString& source);

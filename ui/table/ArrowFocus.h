@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+#include <optional>
+#include <vector>
+
+// Where an arrow key takes the focus on a surface of controls, as the eye sees them: Left and Right to the
+// nearest control beside the focused one (one that shares some of its height), Up and Down to the nearest
+// above or below it, the nearer across counting twice. Nothing at the edge.
+enum class Arrow { Left, Right, Up, Down };
+
+// The arrow a key is, if it is one.
+std::optional<Arrow> arrowOf(int key);
+
+// Of the controls drawn at `places`, the index of the one the arrow takes the focus to from `from`, or
+// none where nothing lies that way.
+std::optional<std::size_t> arrowTarget(const std::vector<QRect>& places, std::size_t from, Arrow arrow);
