@@ -252,7 +252,8 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
     for (const QRegularExpressionMatch& m : entry.globalMatch(section))
         for (const QString& key : m.captured(1).split(QStringLiteral(", ")))
             listed << QString(key).replace(QStringLiteral("\\-"), QStringLiteral("-"));
-    QStringList expected = QStringList{"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste"} + menuKeys;
+    QStringList expected =
+        QStringList{"Tab", "Umschalt+Tab", "Pfeiltasten", "Leertaste", "Eingabetaste"} + menuKeys;
     listed.sort();
     expected.sort();
     QCOMPARE(listed, expected);

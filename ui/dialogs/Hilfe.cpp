@@ -45,6 +45,7 @@ denen, unter deren Namen er steht: Wechselst du zwischen Computer und Spiel zu z
 ein, beginnt er wieder bei 0.</p>
 <h4>Tasten</h4>
 <p>Tab und Umschalt+Tab: von Streichholz zu Streichholz und zu den Schaltflächen.<br>
+Pfeiltasten: zum Streichholz oder zur Schaltfläche links, rechts, darüber oder darunter.<br>
 Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
 Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
 Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
