@@ -590,7 +590,7 @@ private slots:
     }
 
     // Only what changed is sent: a redraw of the same state sends nothing, and a stick taken sends
-    // nothing about the names and scores.
+    // nothing about the names and scores (of two players, the line of news tells the take).
     void aRedrawSendsOnlyWhatChanged() {
         Program p;
         QVERIFY(startHeard(p));
@@ -612,7 +612,7 @@ private slots:
         QStringList others;
         for (const Heard& h : Listener::events())
             if (h.object != "Button15" && h.object != "surface" && h.object != "notification" &&
-                h.object != "text")
+                h.object != "text" && h.object != controls::window::narration)
                 others << h.object;
         QCOMPARE(others, QStringList{});
     }

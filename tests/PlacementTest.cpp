@@ -124,7 +124,6 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
     }));
 }
 
-
 void PlacementTest::everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain_data() {
     addEveryDialogAt({1.0, 2.0});
 }

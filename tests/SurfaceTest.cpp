@@ -27,6 +27,8 @@ private slots:
     void tabGoesOnFromTheVanishedControlsPlace();
     void theArrowsGoAsTheEyeSees_data();
     void theArrowsGoAsTheEyeSees();
+    void theArrowsGoOnFromAVanishedControlsPlace_data();
+    void theArrowsGoOnFromAVanishedControlsPlace();
     void scoreLinesSitInsideTheScoreBox_data();
     void scoreLinesSitInsideTheScoreBox();
     void theTableGrowsWithTheWindow_data();
@@ -143,6 +145,27 @@ void SurfaceTest::theArrowsGoAsTheEyeSees() {
                                                     : "Ganz unten.";
         QTRY_COMPARE(p.text(controls::window::narration), edge);
     }
+}
+
+void SurfaceTest::theArrowsGoOnFromAVanishedControlsPlace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Left") << int(Qt::Key_Left) << "Button3";
+    QTest::newRow("Right") << int(Qt::Key_Right) << "Button2";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "Button17";
+}
+
+// A stick taken with Space leaves the focus on the surface, in its place: the arrows go on from there.
+void SurfaceTest::theArrowsGoOnFromAVanishedControlsPlace() {
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Program p;
+    p.stick(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.stick(1), Qt::Key_Space);
+    QVERIFY(p.stick(1)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), p.in(controls::window::surface));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
 }
 
 void SurfaceTest::tabGoesOnFromTheVanishedControlsPlace() {

@@ -127,6 +127,8 @@ private slots:
         QTest::newRow("a new line-up without an end")
             << Events{RowLaidOut{15}, NewLineUp{}, HandedOver{}} << Mode::TwoPlayers << Player::One
             << QStringLiteral("Neue Reihe mit 15 Streichhölzern.");
+        // Of two players, a take and a hand-over tell whose turn it is: the row, the computer's move and a
+        // hand-over with nothing taken before it do not.
     }
 
     void narrationTellsWhatTheGameDid() {

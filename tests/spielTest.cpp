@@ -27,6 +27,7 @@ private slots:
     void keyboardPlaysTheGame();
     void cheatWordOnTheFocusedComputerButton();
     void twoPlayerGameScoresForTheWinner();
+    void theLineOfNewsTellsEachTurnOfTwo();
     void endeClosesTheWindow();
     void narrationLineTellsWhatTheGameDid();
     void enterAfterClickingSticksClosesTheTurn();
@@ -255,6 +256,29 @@ void spielTest::cheatWordOnTheFocusedComputerButton() {
     QCOMPARE(int(visibleSticks(p.Form1).size()), 9); // from 10 it takes 1
     QVERIFY(p.boxes.seen.empty());
     QVERIFY(p.in("Schummel")->isHidden());
+}
+
+// Of two players, every take and every hand-over tells in the line of news what happened and whose turn
+// it is, as the computer's moves do against it.
+void spielTest::theLineOfNewsTellsEachTurnOfTwo() {
+    Program p;
+    p.nameThePlayers("Anna", "Ben");
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[] {}, ""}, // the game begins with the row as it lies
+        {[&p] { p.takeFromLeft(1); }, "Anna hat 1 Streichholz genommen. Noch 14 Streichhölzer."},
+        {[&p] { p.takeFromLeft(1); }, "Anna hat 2 Streichhölzer genommen. Noch 13 Streichhölzer."},
+        {[&p] { p.click("SP2"); }, "Noch 13 Streichhölzer. Ben ist dran."},
+        {[&p] { p.takeFromLeft(1); }, "Ben hat 1 Streichholz genommen. Noch 12 Streichhölzer."},
+        {[&p] { p.click("SP1"); }, "Noch 12 Streichhölzer. Anna ist dran."},
+        {[&p] { p.takeFromLeft(1); }, "Anna hat 1 Streichholz genommen. Noch 11 Streichhölzer."},
+        {[&p] { p.action("Computer1")->trigger(); }, "Computer nimmt 2 Streichhölzer."},
+        {[&p] { p.click("SP2"); }, "Neue Reihe mit 15 Streichhölzern."}, // nothing taken: Geschummelt
+    };
+    for (const auto& [step, line] : steps) {
+        step();
+        QCOMPARE(p.text(controls::window::narration), line);
+    }
+    QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 }
 
 void spielTest::twoPlayerGameScoresForTheWinner() {

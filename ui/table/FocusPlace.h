@@ -16,6 +16,8 @@ public:
     // Tab (`next`) or Shift+Tab with the focus on the surface itself: moves the focus on from the place of
     // the control that vanished, and says whether it did.
     bool moveOn(bool next);
+    // The control that last vanished with the focus on it, whose place the surface's focus stands for.
+    QWidget* place() const { return place_; }
 
 private:
     QWidget* surface_;

@@ -92,6 +92,16 @@ std::vector<QWidget*> Surface::controls() const {
     return all;
 }
 
+// With the focus on the surface itself, in the place of a control that vanished, the arrows go on from
+// that place.
+void Surface::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Arrow> arrow = arrowOf(event->key());
+    if (arrow && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusPlace_.place() &&
+        moveByArrow(focusPlace_.place(), *arrow))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
 // The arrows move the focus as the eye sees the controls, not along the Tab order, whose sticks run from
 // right to left; at the edge the focus stays, and the window is told.
 bool Surface::moveByArrow(QWidget* from, Arrow arrow) {

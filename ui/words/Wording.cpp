@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 using namespace trelvo;
 
@@ -100,9 +101,40 @@ void keepForNarration(Events& recent, const Events& added) {
         recent.erase(recent.begin(), row);
 }
 
+namespace {
+
+// Of two players, after a take or a hand-over that came last of what moved: who took how many this turn,
+// or whose turn it is now, with the sticks left. Nothing where something else moved last.
+std::optional<NamedText> twoPlayerTurn(const Events& recent, const State& state,
+                                       const std::array<QString, 2>& names) {
+    if (state.mode != Mode::TwoPlayers)
+        return std::nullopt;
+    // The players' own moves since the row was laid out or the computer moved: a hand-over with nothing
+    // taken before it (the players just named) tells nothing new.
+    const auto moved = std::ranges::find_if(recent.rbegin(), recent.rend(), [](const Event& e) {
+        return std::holds_alternative<RowLaidOut>(e) || std::holds_alternative<ComputerTook>(e);
+    });
+    if (!has<StickTaken>(moved.base(), recent.end()))
+        return std::nullopt;
+    const auto last = std::ranges::find_if(recent.rbegin(), moved, [](const Event& e) {
+        return std::holds_alternative<StickTaken>(e) || std::holds_alternative<HandedOver>(e);
+    });
+    const QString left = QStringLiteral("Noch %1.").arg(sticks(state.remaining));
+    if (std::holds_alternative<HandedOver>(*last))
+        return NamedText{left + u' ', onTurnName(state, names), QStringLiteral(" ist dran.")};
+    if (std::holds_alternative<StickTaken>(*last) && state.takenThisTurn() > 0)
+        return NamedText{{},
+                         onTurnName(state, names),
+                         QStringLiteral(" hat %1 genommen. %2").arg(sticks(state.takenThisTurn()), left)};
+    return std::nullopt;
+}
+
+} // namespace
+
 // The line tells the end of a game until a new row, but only under the line-up of players it was taken
 // under; else the row laid out, and the computer's last move, with the row it opened where it was the
-// first move on it. A take or a hand-over leaves it as it is.
+// first move on it. Against the computer a take leaves it as it is; of two players, a take and a hand-over
+// tell whose turn it is and what it has taken.
 NamedText narrationText(const Events& recent, const State& state, const std::array<QString, 2>& names) {
     const auto row = lastOf<RowLaidOut>(recent);
     if (const auto end = lastEnd(recent); end != recent.end()) {
@@ -114,6 +146,8 @@ NamedText narrationText(const Events& recent, const State& state, const std::arr
         text.after += u' ' + goOn;
         return text;
     }
+    if (std::optional<NamedText> turn = twoPlayerTurn(recent, state, names))
+        return *turn;
     const int laidOut = row == recent.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
     const auto move = lastOf<ComputerTook>(recent);
     if (move == recent.end())
