@@ -241,6 +241,46 @@ private slots:
         QVERIFY(sp1->toolTip().contains(u'…'));
         QVERIFY(p.in("GC")->geometry().right() <= p.in("GroupBox1")->width());
     }
+
+    // Two names cut short never look the same: on the hand-over buttons, on the score lines and on the top
+    // line each is told apart from the other, whether they begin alike, end alike or differ in one letter,
+    // at the designed size and twice it; each whole for the screen reader.
+    void twoNamesCutShortAreToldApart_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<qreal>("factor");
+        const std::pair<const char*, const char*> pairs[] = {
+            {"Alexandra Meier-Schulz", "Alexandra Meier-Schmidt"},            // alike at the start
+            {"Anna-Lena Katharina Bergmann", "Anja-Lena Katharina Bergmann"}, // one letter near the start
+            {"Christina Wagner-Hofmann 1", "Christina Wagner-Hofmann 2"},     // the same length, the end
+            {"Maximilian von Hohenzollern-Sigmaringen und Veringen", "Maximilian von Hohenzollern"},
+        };
+        for (qreal factor : {1.0, 2.0})
+            for (auto [first, second] : pairs)
+                QTest::addRow("%s / %s, factor %g", first, second, factor) << first << second << factor;
+    }
+
+    void twoNamesCutShortAreToldApart() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(qreal, factor);
+        Program p;
+        p.nameThePlayers(first, second);
+        p.zoomTable(factor);
+        const auto apart = [&p](const char* one, const char* other) {
+            const QString a = p.in<QWidget>(one)->property("text").toString();
+            const QString b = p.in<QWidget>(other)->property("text").toString();
+            QVERIFY2(a != b, qPrintable(a));
+        };
+        apart("SP1", "SP2");
+        apart("KON1", "KON2");
+        QCOMPARE(p.in("SP1")->accessibleName(), first);
+        QCOMPARE(p.in("SP2")->accessibleName(), second);
+        const QString firstOnTop = p.text("INFO");
+        p.take(15);
+        p.click("SP2");
+        QVERIFY2(p.text("INFO") != firstOnTop, qPrintable(firstOnTop));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,8 +28,34 @@ QString elidedName(const QFontMetrics& metrics, const QString& name, int room) {
     return metrics.elidedText(name, Qt::ElideRight, std::max(room, leastRoom(metrics, name)));
 }
 
-QString fitName(QWidget* control, const QString& name, int room, const QString& suffix) {
-    const QString shown = elidedName(control->fontMetrics(), name, room);
+QString elidedApart(const QFontMetrics& metrics, const QString& name, const QString& other, int room) {
+    const QString right = elidedName(metrics, name, room);
+    if (other.isEmpty() || other == name)
+        return right;
+    const int least = std::max(room, leastRoom(metrics, name));
+    // Where the two names part: the first letter that differs, one before it kept to read it by.
+    qsizetype common = 0;
+    while (common < name.size() && common < other.size() && name[common] == other[common])
+        ++common;
+    const qsizetype from = std::max<qsizetype>(0, common - 1);
+    const std::function<QString(const QString&)> ways[] = {
+        [&](const QString& s) { return elidedName(metrics, s, room); },
+        [&](const QString& s) { return metrics.elidedText(s, Qt::ElideMiddle, least); },
+        [&](const QString& s) { return metrics.elidedText(s, Qt::ElideLeft, least); },
+        [&](const QString& s) {
+            return from == 0 ? elidedName(metrics, s, room)
+                             : metrics.elidedText(QChar(0x2026) + s.mid(from), Qt::ElideRight, least);
+        },
+    };
+    for (const auto& way : ways)
+        if (const QString shown = way(name); shown != way(other))
+            return shown;
+    return right;
+}
+
+QString fitName(QWidget* control, const QString& name, int room, const QString& suffix,
+                const QString& other) {
+    const QString shown = elidedApart(control->fontMetrics(), name, other, room);
     control->setToolTip(shown == name ? QString() : look::toolTip(name + suffix, control));
     if (control->accessibleName() != name + suffix)
         control->setAccessibleName(name + suffix);

@@ -232,7 +232,10 @@ void Surface::layOutTexts() {
 // The name on turn, elided so that "ist  dran!" always follows it inside the surface.
 void Surface::layOutTopLine() {
     const int gap = scale_.scaled(labelGap);
-    INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8)));
+    // Told apart from the other player's name, as on the hand-over buttons.
+    const QString& other = nameOnTurn_ == playerNames_[0] ? playerNames_[1] : playerNames_[0];
+    INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8),
+                          {}, other));
     INFO->adjustSize();
     INFO->resize(INFO->width(), scale_.scaled(topLineHeight));
     // Drawn larger, both texts stand on one baseline: centred in lines of one height. At the designed size
@@ -252,7 +255,8 @@ void Surface::layOutScoreLine(int lineIndex) {
     const int gap = scale_.scaled(2);
     const int room = GroupBox1->width() - caption->x() - gap - value->width() - scale_.scaled(4) -
                      caption->fontMetrics().horizontalAdvance(colon);
-    caption->setText(fitName(caption, captions_[std::size_t(lineIndex)], room, colon));
+    caption->setText(fitName(caption, captions_[std::size_t(lineIndex)], room, colon,
+                             captions_[std::size_t(1 - lineIndex)]));
     caption->adjustSize();
     value->move(std::max(scale_.scaled(scoreLines[std::size_t(lineIndex)].valuePlace.x()),
                          caption->x() + caption->width() + gap),
@@ -261,10 +265,11 @@ void Surface::layOutScoreLine(int lineIndex) {
 
 void Surface::fitPlayerButton(trelvo::Player player) {
     QPushButton* button = playerButton(player);
-    const QString& name = playerNames_[player == trelvo::Player::One ? 0 : 1];
+    const std::size_t index = player == trelvo::Player::One ? 0 : 1;
     // An ampersand is shown, not taken for a mnemonic.
     button->setText(
-        fitName(button, name, button->width() - scale_.scaled(8)).replace(u'&', QStringLiteral("&&")));
+        fitName(button, playerNames_[index], button->width() - scale_.scaled(8), {}, playerNames_[1 - index])
+            .replace(u'&', QStringLiteral("&&")));
 }
 
 // ---- size ---------------------------------------------------------------------------------------
