@@ -491,6 +491,8 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
         QVERIFY(focusArrivesIn(&p.Form1));
         QVERIFY(p.in("SP1")->isVisible());
         p.expectNamesShown(QStringLiteral("x"), QStringLiteral("y"));
+        // Named, the players begin on the row, not on a hand-over button.
+        QVERIFY(qobject_cast<Stick*>(QApplication::focusWidget()));
     }
     // Each turn takes the next standing stick in tab order and closes with Enter or the hand-over button.
     bool playerOne = true;

@@ -198,13 +198,16 @@ void Surface::setNameOnTurn(const QString& name) {
 void Surface::setScoreLine(int lineIndex, const QString& caption, int wins) {
     captions_[std::size_t(lineIndex)] = caption;
     winsLabels_[std::size_t(lineIndex)]->setText(QString::number(wins));
-    layOutScoreLine(lineIndex);
+    // Each caption is cut short apart from the other: both follow a change of either.
+    layOutScoreLine(0);
+    layOutScoreLine(1);
 }
 
 void Surface::setPlayerNames(const std::array<QString, 2>& names) {
     playerNames_ = names;
     fitPlayerButton(trelvo::Player::One);
     fitPlayerButton(trelvo::Player::Two);
+    layOutTopLine(); // the name on turn, told apart from the other's
 }
 
 void Surface::setCheatLetters(const QString& letters) {

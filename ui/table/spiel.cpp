@@ -356,12 +356,10 @@ void TForm1::SP2Click() {
     focusWhereTheTurnBegins();
 }
 
-// After a hand-over the keyboard rests where the player on turn acts, on the first stick the Tab order
-// reaches (on Weiter where none stands), not on the hand-over button beside the one just pressed, whose
-// press would close an empty turn.
+// After a hand-over, and once the players are named, the keyboard rests where the player on turn acts,
+// on the first stick the Tab order reaches (on Weiter where none stands), not on a hand-over button, whose
+// press would close an empty turn. In a window not active yet, it rests there once the window is.
 void TForm1::focusWhereTheTurnBegins() {
-    if (!isActiveWindow())
-        return;
     for (int k = 1; k <= trelvo::stickCount; ++k)
         if (game_.state().stands(k)) {
             surface_->stick(k)->setFocus(Qt::OtherFocusReason);
@@ -453,6 +451,7 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
     play(game_.confirmPlayers(presenter_.namePlayers(first, second)));
+    focusWhereTheTurnBegins();
 }
 
 // A window that closes drops what it had still to tell, as its announcer does.
