@@ -368,13 +368,19 @@ void SurfaceTest::zoomKeysStepTheWindowsSize() {
     QCOMPARE(table->size(), designed.size);
 
     const QRect screen = p.Form1.screen()->availableGeometry();
-    for (int i = 0; i < 20; ++i)
-        typeKey(Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(waitUntilIdle());
-    QVERIFY(table->width() > designed.size.width());
-    QVERIFY2(screen.contains(p.Form1.frameGeometry()), "the steps that do not fit the screen are not taken");
-    typeKey(Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(table->size(), designed.size);
+    const QPoint place = p.Form1.pos();
+    for (int round = 1; round <= 2; ++round) { // the place given back every time, not only the first
+        for (int i = 0; i < 20; ++i)
+            typeKey(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(waitUntilIdle());
+        QVERIFY(table->width() > designed.size.width());
+        QVERIFY2(screen.contains(p.Form1.frameGeometry()),
+                 "the steps that do not fit the screen are not taken");
+        QVERIFY2(p.Form1.pos() != place, "the grown window had to move to stay on the screen");
+        typeKey(Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(table->size(), designed.size);
+        QTRY_COMPARE(p.Form1.pos(), place);
+    }
 
     p.Form1.showMaximized();
     QTRY_VERIFY(table->width() > designed.size.width());

@@ -310,7 +310,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
 // otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
-// place it had before.
+// place it had before. Back at the designed size, the window stands where it stood before it first grew
+// from it (moved as far as a larger window had to be to stay on the screen), every time.
 bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     // The menu bar as tall as it is drawn at the factor; the sizes the window passes through meanwhile leave
@@ -323,13 +324,19 @@ bool TForm1::zoomTo(qreal factor) {
         scaleMenus(menuFactor());
         return false;
     }
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    const bool designed = factor < 1.01;
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!designed && !maximised && surface_->factor() < 1.01)
+        placeAtDesignedSize_ = pos();
+    if (maximised) {
         // Back where it stood before it was maximised, in the new size.
         const QRect inside(normalGeometry().topLeft(), window);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         setGeometry(placement::placedOnScreen(this, inside));
     } else {
         resize(window);
+        if (designed && placeAtDesignedSize_)
+            move(*placeAtDesignedSize_);
         placement::moveOnScreen(this);
     }
     return true;

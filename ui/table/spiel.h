@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,7 +100,8 @@ private:
     QAction* AN = nullptr;
     QAction* CO = nullptr;
     QAction* HoherKontrast1 = nullptr;
-    bool zooming_ = false;       // sized by a zoom step, whose factor the menu bar is drawn at
-    int designedMenuHeight_ = 0; // the menu bar's, at factor 1
+    bool zooming_ = false;                      // sized by a zoom step, whose factor the menu bar is drawn at
+    std::optional<QPoint> placeAtDesignedSize_; // where the window stood before a zoom step first grew it
+    int designedMenuHeight_ = 0;                // the menu bar's, at factor 1
     std::vector<std::pair<QPointer<QWidget>, QFont>> designedMenuFonts_; // the menu bar's and each menu's
 };
