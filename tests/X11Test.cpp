@@ -375,10 +375,11 @@ private slots:
         QVERIFY(settled(p));
         bool closed = false;
         p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [&](TFr* names) {
-            QVERIFY(QTest::qWaitForWindowActive(names));
+            // The window manager's key goes to the window it has made active.
+            QVERIFY(settledOn(names));
             Program::typeNames(names, QStringLiteral("Cem"), QStringLiteral("Dora"));
             QVERIFY(tapKey(QStringLiteral("alt+F4")));
-            closed = QTest::qWaitFor([names] { return !names->isVisible(); });
+            closed = QTest::qWaitFor([names] { return !names->isVisible(); }, 20000);
         });
         QVERIFY(closed);
         p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Bert"));

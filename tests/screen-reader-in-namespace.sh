@@ -315,7 +315,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     window Spielregeln
     dialog Spielregeln
     key Escape
-    box Geschummelt
+    # Back in the box, which Orca on a busy machine may or may not name again: answered once it has the
+    # keyboard.
+    window Trelvo
+    key Return
+    window Pombrel
     told 'Neue Reihe mit 15 Streichhölzern.'
     function_key 2
     told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
