@@ -82,12 +82,9 @@ private:
 
 using Step = std::function<void(Program&)>;
 
-// What the main window told last: the one of its notifications shown.
+// What the main window told last.
 QString toldLast(Program& p) {
-    for (const Notification* notification : p.Form1.findChildren<Notification*>("notification"))
-        if (notification->isVisible())
-            return notification->text();
-    return {};
+    return p.in("surface")->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)->told();
 }
 
 // The main window active, and its start told, so that what a test listens for comes after it.
@@ -467,9 +464,7 @@ private slots:
             QTest::keyClick(open->windowHandle(), Qt::Key_F3);
             QTRY_COMPARE(Listener::notifications({}).size(), before + 2);
             answers = Listener::notifications({}).mid(before);
-            for (const Notification* notification : open->findChildren<Notification*>())
-                if (notification->isVisible())
-                    toldThere = notification->text();
+            toldThere = Announcer::of(open)->told();
             whenModal("Spielregeln", [&](QWidget* rules) {
                 ++rulesShown;
                 static_cast<QDialog*>(rules)->reject();

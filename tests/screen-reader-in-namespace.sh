@@ -121,6 +121,28 @@ read_on() {
     rest=${rest#"$line"}
     rest=${rest# }
 }
+# Waits until Orca has said a line matching each of the extended regular expressions given, after the last
+# one heard, in whatever order it said them; then counts up to the last of them.
+hear_each() {
+    local deadline=$((SECONDS + 30)) pattern at furthest
+    while ((SECONDS < deadline)); do
+        furthest=0
+        for pattern in "$@"; do
+            at=$(spoken | tail -n +"$((heard + 1))" | grep -nxE -- "$pattern" | head -1 | cut -d: -f1 || true)
+            if [ -z "$at" ]; then
+                furthest=-1
+                break
+            fi
+            ((at > furthest)) && furthest=$at
+        done
+        if ((furthest > 0)); then
+            heard=$((heard + furthest))
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "Orca did not say each of: $*"
+}
 # Waits until Orca says a line matching the extended regular expression $1, after the last one heard.
 hear() {
     await_line spoken "$1" heard || fail "Orca did not say: $1"
@@ -332,13 +354,18 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key Escape
     key Escape
     window Pombrel
-    # Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told once, in the
-    # order it happened, the box after the news before it.
+    # Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told, none lost, the
+    # news in the order it happened (the final check of the notifications holds their order). Orca 48 and
+    # 51 present a box that opens straight after the news before it (a window's events go first there), so
+    # that the box is heard wherever it comes.
     move_to Tab "Streichholz 1 $button\."
     xdotool key --delay 5 space Return Return
-    told 'Noch 14 Streichhölzer.'
-    told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
-    box Geschummelt
+    announced+=('Noch 14 Streichhölzer.' 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.')
+    hear_each '(notification )?Noch 14 Streichhölzer\.' \
+        '(notification )?Computer nimmt 1 Streichholz\. Noch 13 Streichhölzer\.' 'alert Geschummelt\.'
+    window Trelvo
+    key Return
+    window Pombrel
     told 'Neue Reihe mit 15 Streichhölzern.'
     move_to Tab "Streichholz 1 $button\."
 

@@ -34,6 +34,11 @@ Announcer* Announcer::of(QWidget* window) {
     return new Announcer(window);
 }
 
+QString Announcer::told() const {
+    const Notification* last = notifications_[last_];
+    return last->isVisibleTo(last->window()) ? last->text() : QString();
+}
+
 void Announcer::nameNotifications(const QString& name) {
     for (Notification* notification : notifications_)
         notification->setObjectName(name);
@@ -50,7 +55,6 @@ void Announcer::deliver() {
     const QString text = std::exchange(waiting_, {})();
     if (text.isEmpty())
         return;
-    notifications_[last_]->withdraw();
     last_ = (last_ + 1) % notifications_.size();
     notifications_[last_]->say(text);
 }

@@ -15,10 +15,11 @@ class QWidget;
 // words are asked for only then, so that they hold the names and captions as they are by then. A window
 // that closes drops what it had still to tell, unworded.
 //
-// Each text goes to a notification of its own, taken in turn from a few: a screen reader reads a
-// notification's text when it comes to the event, which on a busy machine or after quick keys is after the
-// next text was told. Told on one notification, the first text would be lost and the second said twice;
-// on its own, each keeps its words until long after it was heard.
+// Each text goes to a notification of its own, taken in turn from a few, and the ones told before stay
+// shown: a screen reader reads a notification's text when it comes to the event, which on a busy machine
+// or after quick keys is after the next text was told. Told on one notification, the first text would be
+// lost and the second said twice (Orca 43); a notification already hidden again when its turn comes is
+// passed over (Orca 48). On its own and still shown, each keeps its words until long after it was heard.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
     void tell(Words words);
     // The announcer of `window`, made on it where it has none yet.
     static Announcer* of(QWidget* window);
+    // The text told last; empty before anything was told.
+    QString told() const;
     // Names each notification, as the window's account of it.
     void nameNotifications(const QString& name);
 
