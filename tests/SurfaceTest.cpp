@@ -89,7 +89,7 @@ void SurfaceTest::theArrowsGoAsTheEyeSees_data() {
     QTest::addColumn<QString>("to"); // empty: the focus stays, and the edge is told
     for (qreal factor : {1.0, 2.0}) {
         const auto row = [factor](const char* from, Qt::Key key, const char* to, bool twoPlayers = false) {
-            QTest::addRow("%s %s, factor %g", from, QTest::toString(QKeySequence(key)), factor)
+            QTest::addRow("%s %s, factor %g", from, qPrintable(QKeySequence(key).toString()), factor)
                 << factor << twoPlayers << from << int(key) << to;
         };
         // Stick 2 stands rightmost, stick 1 beside it, then 3, 4 … leftwards; Tab goes 1, 2, 3.
