@@ -1,10 +1,10 @@
 #include "table/ArrowFocus.h"
 
-#include <Qt>
-
 #include <cstdlib>
 
-std::optional<Arrow> arrowOf(int key) {
+std::optional<Arrow> arrowOf(int key, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
     switch (key) {
     case Qt::Key_Left:
         return Arrow::Left;

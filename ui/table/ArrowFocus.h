@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <Qt>
 
 #include <optional>
 #include <vector>
@@ -10,8 +11,8 @@
 // above or below it, the nearer across counting twice. Nothing at the edge.
 enum class Arrow { Left, Right, Up, Down };
 
-// The arrow a key is, if it is one.
-std::optional<Arrow> arrowOf(int key);
+// The arrow a key is, pressed alone (on the keypad or not), if it is one.
+std::optional<Arrow> arrowOf(int key, Qt::KeyboardModifiers modifiers);
 
 // Of the controls drawn at `places`, the index of the one the arrow takes the focus to from `from`, or
 // none where nothing lies that way.

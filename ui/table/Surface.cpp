@@ -95,9 +95,8 @@ std::vector<QWidget*> Surface::controls() const {
 // With the focus on the surface itself, in the place of a control that vanished, the arrows go on from
 // that place.
 void Surface::keyPressEvent(QKeyEvent* event) {
-    const std::optional<Arrow> arrow = arrowOf(event->key());
-    if (arrow && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && focusPlace_.place() &&
-        moveByArrow(focusPlace_.place(), *arrow))
+    const std::optional<Arrow> arrow = arrowOf(event->key(), event->modifiers());
+    if (arrow && focusPlace_.place() && moveByArrow(focusPlace_.place(), *arrow))
         return;
     QWidget::keyPressEvent(event);
 }
@@ -301,8 +300,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
         fitToTable();
     if (event->type() == QEvent::KeyPress && watched != parentWidget()) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const std::optional<Arrow> arrow = arrowOf(key->key());
-        if (arrow && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (const std::optional<Arrow> arrow = arrowOf(key->key(), key->modifiers()))
             return moveByArrow(static_cast<QWidget*>(watched), *arrow);
     }
     return QWidget::eventFilter(watched, event);
