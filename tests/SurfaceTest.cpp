@@ -34,6 +34,7 @@ private slots:
     void theTableGrowsWithTheWindow_data();
     void theTableGrowsWithTheWindow();
     void zoomKeysStepTheWindowsSize();
+    void theZoomItemsAreOfferedWhereTheyAct();
     void theFocusOnTheSurfaceShows_data();
     void theFocusOnTheSurfaceShows();
     void resizesAllocateNothingMore();
@@ -390,6 +391,52 @@ void SurfaceTest::zoomKeysStepTheWindowsSize() {
     const SurfaceLayout back = layoutOf(surface);
     for (auto it = designed.controls.cbegin(); it != designed.controls.cend(); ++it)
         QCOMPARE(back.controls.value(it.key()), it.value());
+}
+
+// "Größer" and "Kleiner" are enabled exactly where their key changes the window, walking up to the largest
+// step the screen holds and back, and from a maximised window; a key whose item is not offered still
+// leaves the window as it is.
+void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
+    Program p;
+    QVERIFY(activated(p));
+    QWidget* table = p.in("table");
+    QAction* larger = p.action("Groesser1");
+    QAction* smaller = p.action("Kleiner1");
+    const QSize designed = table->size();
+    // Whether the key changed the window, after the item's state was read.
+    const auto press = [&](Qt::Key key) {
+        const QSize before = table->size();
+        const bool maximised = p.Form1.isMaximized();
+        typeKey(key, Qt::ControlModifier);
+        if (!waitUntilIdle())
+            return false;
+        return table->size() != before || p.Form1.isMaximized() != maximised;
+    };
+    QVERIFY(!smaller->isEnabled());
+    const bool roomToGrow = larger->isEnabled(); // at scale 2 on a small screen there is none
+    int grown = 0;
+    for (bool offered = true; offered; ++grown) {
+        offered = larger->isEnabled();
+        QCOMPARE(press(Qt::Key_Plus), offered);
+        QVERIFY(grown < 40);
+    }
+    QCOMPARE(smaller->isEnabled(), roomToGrow);
+    for (bool offered = true; offered;) {
+        offered = smaller->isEnabled();
+        QCOMPARE(press(Qt::Key_Minus), offered);
+    }
+    QCOMPARE(larger->isEnabled(), roomToGrow);
+
+    p.Form1.showMaximized();
+    QTRY_VERIFY(table->width() > designed.width());
+    QTRY_VERIFY(smaller->isEnabled());
+    const bool offered = larger->isEnabled();
+    QCOMPARE(press(Qt::Key_Plus), offered);
+    if (offered)
+        p.Form1.showMaximized();
+    QTRY_VERIFY(p.Form1.isMaximized());
+    QCOMPARE(press(Qt::Key_Minus), true);
+    QVERIFY(!p.Form1.isMaximized());
 }
 
 // The focus resting on the surface shows as a frame along its edge, in a colour that stands out on the

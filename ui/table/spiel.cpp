@@ -147,12 +147,10 @@ void TForm1::buildMenu() {
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(controls::window::Ansicht1);
     // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-    QAction* larger =
-        addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
-    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* smaller =
-        addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
-    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    larger_ = addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
+    larger_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smaller_ = addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
+    smaller_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
                                 &TForm1::Originalgroesse1Click);
     original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -186,8 +184,8 @@ void TForm1::buildMenu() {
     qApp->installEventFilter(new AskingKeys(this, {rules, standing, again}));
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger->shortcut(),
-                  smaller->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
+    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger_->shortcut(),
+                  smaller_->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
 }
 
 // The pictures of the menu's items: none is seen before a menu opens.
@@ -286,12 +284,59 @@ void TForm1::redraw(const trelvo::State& s) {
 void TForm1::scaleMenus(qreal factor) {
     if (std::abs(drawnFactor(menuBar()) - factor) < 1e-9)
         return;
-    setDrawnFactor(menuBar(), factor);
-    for (const auto& [menu, font] : designedMenuFonts_)
-        menu->setFont(scaledFont(font, factor));
+    drawMenusAt(factor);
     // The table takes the room the menu bar leaves it at once, not at a later turn of the event loop: a
     // window resized is laid out whole before anything sees its size.
     layout()->activate();
+}
+
+void TForm1::drawMenusAt(qreal factor) {
+    setDrawnFactor(menuBar(), factor);
+    for (const auto& [menu, font] : designedMenuFonts_)
+        menu->setFont(scaledFont(font, factor));
+}
+
+// The menu bar's height drawn at a zoom step's `factor`, measured once for each step: its fonts round
+// to whole pixels, so no product of the designed height tells it. The menu bar is left as it was drawn.
+int TForm1::menuHeightAt(qreal factor) {
+    if (const auto known = menuHeights_.find(factor); known != menuHeights_.end())
+        return known->second;
+    const qreal drawn = drawnFactor(menuBar());
+    drawMenusAt(factor);
+    const int height = menuBar()->sizeHint().height();
+    drawMenusAt(drawn);
+    menuHeights_.emplace(factor, height);
+    return height;
+}
+
+// Whether the window, its table and menu bar drawn at a zoom step's `factor`, fits the room the screen
+// has for it with its frame: what decides whether a zoom step can be taken, and whether its item is offered.
+bool TForm1::fitsAt(qreal factor) {
+    const QSize window = surface_->tableSizeAt(factor) + QSize(0, menuHeightAt(factor));
+    const QSize room = placement::roomOnScreen(this);
+    return window.width() <= room.width() && window.height() <= room.height();
+}
+
+qreal TForm1::largerStep() const {
+    // A little over the factor counts as the factor: the window's size is whole pixels.
+    return (std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep;
+}
+
+qreal TForm1::smallerStep() const {
+    return std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep);
+}
+
+bool TForm1::atDesignedSize() const {
+    return surface_->factor() < 1.01 && !isMaximized(); // a little over counts as the designed size
+}
+
+// "Größer" and "Kleiner" offered exactly where they would change the window; their keys pressed where
+// they cannot answer all the same (keyPressEvent).
+void TForm1::offerZoomSteps() {
+    if (!larger_) // before the menu is built
+        return;
+    larger_->setEnabled(fitsAt(largerStep()));
+    smaller_->setEnabled(!atDesignedSize());
 }
 
 // The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
@@ -306,6 +351,19 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     if (!zooming_)
         scaleMenus(menuFactor());
     QMainWindow::resizeEvent(event);
+    offerZoomSteps();
+}
+
+// On another screen, or framed anew, the window has another room to grow in.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    offerZoomSteps();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        offerZoomSteps();
 }
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
@@ -316,14 +374,11 @@ bool TForm1::zoomTo(qreal factor) {
     const QSize table = surface_->tableSizeAt(factor);
     // The menu bar as tall as it is drawn at the factor; the sizes the window passes through meanwhile leave
     // it as it is.
+    if (!fitsAt(factor))
+        return false;
     const QScopedValueRollback zooming(zooming_, true);
     scaleMenus(factor);
     const QSize window = table + QSize(0, menuBar()->sizeHint().height());
-    const QSize room = placement::roomOnScreen(this);
-    if (window.width() > room.width() || window.height() > room.height()) {
-        scaleMenus(menuFactor());
-        return false;
-    }
     const bool designed = factor < 1.01;
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!designed && !maximised && surface_->factor() < 1.01)
@@ -418,16 +473,15 @@ void TForm1::Einstellungn1Click() {
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
 void TForm1::Groesser1Click() {
-    // A little over the factor counts as the factor: the window's size is whole pixels.
-    if (!zoomTo((std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep))
+    if (!zoomTo(largerStep()))
         answer([] { return sizeLimitText(SizeLimit::Largest); });
 }
 
 void TForm1::Kleiner1Click() {
-    if (surface_->factor() < 1.01 && !isMaximized()) // a little over counts as the designed size
+    if (atDesignedSize())
         answer([] { return sizeLimitText(SizeLimit::Smallest); });
     else
-        zoomTo(std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep));
+        zoomTo(smallerStep());
 }
 
 void TForm1::Originalgroesse1Click() {
@@ -477,7 +531,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Enter where no push button has the focus presses the Computer button, as a dialog's default button.
+// A zoom key whose item is not offered, where the step cannot be taken, still answers why.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    for (QAction* zoom : {larger_, smaller_})
+        if (!zoom->isEnabled() && zoom->shortcuts().contains(pressed)) {
+            zoom == larger_ ? Groesser1Click() : Kleiner1Click();
+            return;
+        }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QPushButton* computer = surface_->computerButton();
     if (enter && computer->isVisible() && computer->isEnabled()) {

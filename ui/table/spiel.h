@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTable();
@@ -85,6 +88,13 @@ private:
     void showTableColours();
     bool zoomTo(qreal factor);
     void scaleMenus(qreal factor);
+    void drawMenusAt(qreal factor);
+    int menuHeightAt(qreal factor);
+    bool fitsAt(qreal factor);
+    qreal largerStep() const;
+    qreal smallerStep() const;
+    bool atDesignedSize() const;
+    void offerZoomSteps();
     qreal menuFactor() const;
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
@@ -100,8 +110,11 @@ private:
     QAction* AN = nullptr;
     QAction* CO = nullptr;
     QAction* HoherKontrast1 = nullptr;
+    QAction* larger_ = nullptr;  // "Größer"
+    QAction* smaller_ = nullptr; // "Kleiner"
     bool zooming_ = false;                      // sized by a zoom step, whose factor the menu bar is drawn at
     std::optional<QPoint> placeAtDesignedSize_; // where the window stood before a zoom step first grew it
     int designedMenuHeight_ = 0;                // the menu bar's, at factor 1
+    std::map<qreal, int> menuHeights_;          // the menu bar's at each zoom step measured
     std::vector<std::pair<QPointer<QWidget>, QFont>> designedMenuFonts_; // the menu bar's and each menu's
 };
