@@ -554,6 +554,51 @@ private slots:
         QTRY_COMPARE(markedPixels(onScreen(), without, without.rect()), 0);
     }
 
+    // Left in the menu bar's keyboard mode (Alt+A, Esc), the keyboard comes back to where it was once the
+    // player turns to the window: a click on the table, which takes no focus, or a new size given through
+    // the X server. No title stays marked, and Space then takes the stick, where it opened "Ansicht".
+    void theMenuBarGivesTheKeyboardBack_data() {
+        QTest::addColumn<QString>("turn");
+        QTest::newRow("a click on the table") << QStringLiteral("click");
+        QTest::newRow("a new size") << QStringLiteral("resize");
+    }
+    void theMenuBarGivesTheKeyboardBack() {
+        QFETCH(QString, turn);
+        Program p;
+        QVERIFY(settled(p));
+        QMenuBar* bar = p.Form1.menuBar();
+        const auto onScreen = [bar] {
+            const QPoint origin = bar->mapTo(bar->window(), QPoint());
+            return bar->screen()
+                ->grabWindow(bar->window()->winId(), origin.x(), origin.y(), bar->width(), bar->height())
+                .toImage();
+        };
+        const QImage without = onScreen();
+        QVERIFY(tapKey("alt+a"));
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QVERIFY(tapKey("Escape"));
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(bar->hasFocus());
+        if (turn == QLatin1String("click")) {
+            QWidget* table = p.in(controls::window::table);
+            QVERIFY(clickAt(table, 1, 100, QPoint(10, table->height() - 10)));
+        } else {
+            const QSize larger = (p.Form1.size() + QSize(80, 60)) * p.Form1.devicePixelRatio();
+            QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                      {QStringLiteral("windowsize"), QString::number(p.Form1.winId()),
+                                       QString::number(larger.width()), QString::number(larger.height())}) ==
+                    0);
+            QTRY_COMPARE(p.Form1.size() * p.Form1.devicePixelRatio(), larger);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), p.stick(1));
+        QVERIFY(pointerAway(bar->screen()));
+        if (turn == QLatin1String("click"))
+            QTRY_COMPARE(markedPixels(onScreen(), without, without.rect()), 0);
+        QVERIFY(tapKey("space"));
+        QTRY_VERIFY(p.stick(1)->isHidden());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
     // "Geschummelt" stands over the row: a double-click on its OK closes it, and the second click, which
     // lands on the stick beneath, takes nothing.
     void aDoubleClickOnABoxTakesNoStickBeneathIt() {

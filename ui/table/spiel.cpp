@@ -6,6 +6,7 @@
 #include "dialogs/GameMessage.h"
 #include "dialogs/Hilfe.h"
 #include "dialogs/Nameu.h"
+#include "input/MenuBarKeyboard.h"
 #include "look/GameStyle.h"
 #include "look/Look.h"
 #include "look/Pictures.h"
@@ -147,9 +148,11 @@ void TForm1::buildMenu() {
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(controls::window::Ansicht1);
     // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-    larger_ = addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
+    larger_ =
+        addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
     larger_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_ = addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
+    smaller_ =
+        addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
     smaller_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
                                 &TForm1::Originalgroesse1Click);
@@ -182,9 +185,10 @@ void TForm1::buildMenu() {
         designedMenuFonts_.emplace_back(menu, menu->font());
 
     qApp->installEventFilter(new AskingKeys(this, {rules, standing, again}));
+    new MenuBarKeyboard(menuBar());
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {newGame->shortcut(), quit->shortcut(),     rules->shortcut(),    larger_->shortcut(),
+    rulesKeys_ = {newGame->shortcut(),  quit->shortcut(),     rules->shortcut(),    larger_->shortcut(),
                   smaller_->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
 }
 
