@@ -4,6 +4,9 @@
 
 #include "ProgramFixture.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -75,7 +78,7 @@ void PlacementTest::everyDialogAndBoxLiesOnTheScreen() {
 }
 
 void PlacementTest::everyDialogAndBoxFollowsTheTable_data() {
-    addEveryDialogAt({1.0, 2.0});
+    addEveryDialogAt({1.0, 1.5, 1.875, 2.0});
 }
 
 // Each dialog and box is drawn at the factor the table has: at factor 1 exactly as designed, larger by the
@@ -120,12 +123,25 @@ void PlacementTest::everyDialogAndBoxFollowsTheTable() {
         const QSize room = placement::roomOnScreen(modal);
         const bool fillsTheRoom = larger.width() > room.width() || larger.height() > room.height();
         QVERIFY2(ratio >= least || fillsTheRoom, qPrintable(QStringLiteral("drawn at %1").arg(ratio)));
+        // Each line of text whole in its rectangle: a font of whole pixels can need more than the
+        // designed room scaled.
+        for (QWidget* control : modal->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            const bool line = (label && !label->wordWrap() && label->textFormat() != Qt::RichText) ||
+                              qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control);
+            if (line && control->isVisible())
+                QVERIFY2(control->sizeHint().width() <= control->width(),
+                         qPrintable(QStringLiteral("%1: %2 wide, its text needs %3")
+                                        .arg(control->objectName())
+                                        .arg(control->width())
+                                        .arg(control->sizeHint().width())));
+        }
         static_cast<QDialog*>(modal)->reject();
     }));
 }
 
 void PlacementTest::everyDialogAndBoxIsDrawnAsBeforeWhenOpenedAgain_data() {
-    addEveryDialogAt({1.0, 2.0});
+    addEveryDialogAt({1.0, 1.5, 1.875, 2.0});
 }
 
 // Opened a second time at the same factor, each dialog and box is drawn to the pixel as the first time:

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QVariant>
 #include <QWidget>
@@ -20,6 +21,18 @@ namespace {
 bool placesItsParts(const QWidget* widget) {
     return widget->layout() != nullptr || qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+// A field's label drawn larger can need a pixel or two beyond its designed room scaled, as its font rounds
+// to whole pixels and its glyphs' advances with it: it grows to the left, towards the window's edge, and
+// still ends where it did, by its field.
+QRect roomForText(const QWidget* control, QRect room) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || !label->buddy() || label->wordWrap())
+        return room;
+    if (const int needed = label->sizeHint().width(); needed > room.width())
+        room.setLeft(std::max(0, room.right() + 1 - needed));
+    return room;
 }
 
 } // namespace
@@ -117,7 +130,7 @@ void SurfaceScale::layOutAt(qreal factor) {
     surface_->resize(scaled(QRect(QPoint(), designedSize_)).size());
     for (const Designed& d : controls_)
         if (d.control)
-            d.control->setGeometry(scaled(d.geometry));
+            d.control->setGeometry(roomForText(d.control, scaled(d.geometry)));
 }
 
 void drawFitting(QWidget* window, qreal wanted, const std::function<QSize(qreal)>& layOut) {
