@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextEdit>
 
 namespace {
 
@@ -481,6 +482,51 @@ private slots:
         QCOMPARE(toldThere, answers[1]);
         QVERIFY(stayed);
         QCOMPARE(rulesShown, dialog == "Spielregeln" ? 0 : 1);
+    }
+
+    // Every window, and every control the focus can reach in it, has a name to be heard and shown by:
+    // the main window (the table itself among them, which holds the focus in a taken stick's place) and
+    // each dialog and box. A help text is the one exception, shown by its own lines and named by its
+    // dialog alone (HilfeTest).
+    void everythingTheFocusReachesHasAName_data() { addEveryDialogAt({1.0}); }
+
+    void everythingTheFocusReachesHasAName() {
+        QFETCH(QString, dialog);
+        Program p;
+        p.boxes.answering = false;
+        QVERIFY(activated(p));
+        const auto unnamed = [](QWidget* window) {
+            QStringList out;
+            QList<QWidget*> reached = window->findChildren<QWidget*>();
+            reached.prepend(window);
+            for (QWidget* widget : reached) {
+                const bool focusable = widget == QApplication::focusWidget() ||
+                                       (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus &&
+                                        !widget->focusProxy() && widget->isEnabled());
+                const bool ownLines = qobject_cast<QTextEdit*>(widget) != nullptr;
+                if ((widget == window || (focusable && !ownLines)) &&
+                    QAccessible::queryAccessibleInterface(widget)
+                        ->text(QAccessible::Name)
+                        .trimmed()
+                        .isEmpty())
+                    out << widget->objectName() + u'/' + QLatin1String(widget->metaObject()->className());
+            }
+            return out;
+        };
+        QStringList inDialog{QStringLiteral("not opened")};
+        QVERIFY(p.openDialog(dialog, [&](QWidget* open) {
+            QVERIFY(QTest::qWaitForWindowActive(open));
+            inDialog = unnamed(open);
+            static_cast<QDialog*>(open)->reject();
+        }));
+        QVERIFY2(inDialog.isEmpty(), qPrintable(inDialog.join(u' ')));
+        if (dialog.isEmpty()) { // the main window once, with the table's own focus
+            QVERIFY(activated(p));
+            p.stick(1)->setFocus();
+            QTest::keyClick(p.stick(1), Qt::Key_Space);
+            QTRY_COMPARE(QApplication::focusWidget(), p.in(controls::window::surface));
+            QCOMPARE(unnamed(&p.Form1), QStringList());
+        }
     }
 
     // What is said on asking is shown as well, in the table's line of news, in the same words and whole,

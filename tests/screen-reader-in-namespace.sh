@@ -234,11 +234,16 @@ window() {
 dialog() {
     hear "$1 dialog\\.?( $1 dialog\\.?)?"
 }
-# Hears the game's box with the message $1 read out, and answers it with Enter.
+# Hears the game's box with the message $1 read out, and answers it with Enter. On the braille line the
+# message ends within the 32 cells a small display shows at once, whatever Orca puts before it.
 box() {
     hear "alert $1\\."
     hear "OK $button\."
     brailled "(.* )?$1 alert( OK (push )?button)?"
+    local line
+    line=$(brailled_lines | sed -n "${shown}p")
+    line=${line%%"$1"*}$1
+    ((${#line} <= 32)) || fail "the box's message ends beyond the 32 cells of a display: $line"
     window Trelvo
     key Return
     window Pombrel
@@ -369,9 +374,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Neue Reihe mit 15 Streichhölzern.'
     move_to Tab "Streichholz 1 $button\."
 
-    # Against the computer: a stick (its count alone, nothing of the place the focus falls to), the computer's
-    # answer, a penalty and a new game.
+    # Against the computer: a stick (its count, and the table, where the focus rests in the stick's place,
+    # by its name), the computer's answer, a penalty and a new game.
     key space
+    hear 'Tisch\.'
+    brailled '(.* )?Tisch'
     told 'Noch 14 Streichhölzer.'
     # Asked where the game stands, and for the last news again; the turn closed after it still has its stick.
     function_key 2

@@ -77,6 +77,8 @@ int twoLinesHeight(const QLabel* label) {
 
 Surface::Surface(QWidget* table) : QWidget(table), focusPlace_(this) {
     setObjectName(controls::window::surface);
+    // Heard and shown where the focus rests on the surface, in the place of a stick just taken.
+    setAccessibleName(QStringLiteral("Tisch"));
     build();
     setDesignedTabOrder();
     scale_.record(this);
