@@ -611,8 +611,8 @@ private slots:
                  QStringList{QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER.")});
     }
 
-    // The focused stick taken with Space: the focus lands on the playing surface, which has no name to be
-    // said, and the count follows it; no hidden control gets the focus.
+    // The focused stick taken with Space: the focus lands on the playing surface, said by its one word,
+    // and the count follows it; no hidden control gets the focus.
     void theFocusLandsWhereItIsTold() {
         Program p;
         QVERIFY(startHeard(p));
@@ -625,7 +625,7 @@ private slots:
         for (const Heard& h : Listener::events())
             if (h.type == QAccessible::Focus)
                 focused << h.object + ": " + h.name;
-        QCOMPARE(focused, QStringList{"surface: "}); // unnamed: the count is all that is said
+        QCOMPARE(focused, QStringList{"surface: Tisch"});
         QVERIFY(Listener::indexOf(QAccessible::ObjectShow, "notification") >
                 Listener::indexOf(QAccessible::Focus, "surface"));
     }

@@ -120,10 +120,13 @@ private:
     QProcess process_;
 };
 
-// The program started, with every answer of the portal to its questions at start arrived.
+// The program started, with every answer of the portal to its questions at start arrived: asked once
+// the main window is on its way to the screen.
 bool settled(Program& p) {
-    const auto* desktop = p.Form1.findChild<DesktopContrast*>();
-    return desktop != nullptr && QTest::qWaitFor([desktop] { return !desktop->asking(); });
+    return QTest::qWaitFor([&p] {
+        const auto* desktop = p.Form1.findChild<DesktopContrast*>();
+        return desktop != nullptr && !desktop->asking();
+    });
 }
 
 bool drawnInHighContrast(Program& p) {

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "table/ScoreBox.h"
 
+#include <QMenu>
 #include <QScreen>
 #include <QSet>
 
@@ -393,9 +394,9 @@ void SurfaceTest::zoomKeysStepTheWindowsSize() {
         QCOMPARE(back.controls.value(it.key()), it.value());
 }
 
-// "Größer" and "Kleiner" are enabled exactly where their key changes the window, walking up to the largest
-// step the screen holds and back, and from a maximised window; a key whose item is not offered still
-// leaves the window as it is.
+// "Größer" and "Kleiner", as their menu opens, are enabled exactly where their key changes the window,
+// walking up to the largest step the screen holds and back, and from a maximised window; a key whose item
+// is not offered still leaves the window as it is.
 void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
     Program p;
     QVERIFY(activated(p));
@@ -403,7 +404,22 @@ void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
     QAction* larger = p.action("Groesser1");
     QAction* smaller = p.action("Kleiner1");
     const QSize designed = table->size();
-    // Whether the key changed the window, after the item's state was read.
+    const auto offered = [&](QAction* item) {
+        auto* menu = p.in<QMenu>("Ansicht1");
+        QWidget* focused = QApplication::focusWidget();
+        menu->popup(p.Form1.mapToGlobal(QPoint()));
+        const bool enabled = item->isEnabled();
+        menu->hide();
+        // The keys go where they went before (the offscreen platform gives the focus back to no window).
+        p.Form1.activateWindow();
+        if (focused)
+            focused->setFocus();
+        (void)QTest::qWaitFor([&] {
+            return QApplication::activePopupWidget() == nullptr && QApplication::focusWidget() == focused;
+        });
+        return enabled;
+    };
+    // Whether the key changed the window.
     const auto press = [&](Qt::Key key) {
         const QSize before = table->size();
         const bool maximised = p.Form1.isMaximized();
@@ -412,27 +428,27 @@ void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
             return false;
         return table->size() != before || p.Form1.isMaximized() != maximised;
     };
-    QVERIFY(!smaller->isEnabled());
-    const bool roomToGrow = larger->isEnabled(); // at scale 2 on a small screen there is none
+    QVERIFY(!offered(smaller));
+    const bool roomToGrow = offered(larger); // at scale 2 on a small screen there is none
     int grown = 0;
-    for (bool offered = true; offered; ++grown) {
-        offered = larger->isEnabled();
-        QCOMPARE(press(Qt::Key_Plus), offered);
+    for (bool growing = true; growing; ++grown) {
+        growing = offered(larger);
+        QCOMPARE(press(Qt::Key_Plus), growing);
         QVERIFY(grown < 40);
     }
-    QCOMPARE(smaller->isEnabled(), roomToGrow);
-    for (bool offered = true; offered;) {
-        offered = smaller->isEnabled();
-        QCOMPARE(press(Qt::Key_Minus), offered);
+    QCOMPARE(offered(smaller), roomToGrow);
+    for (bool shrinking = true; shrinking;) {
+        shrinking = offered(smaller);
+        QCOMPARE(press(Qt::Key_Minus), shrinking);
     }
-    QCOMPARE(larger->isEnabled(), roomToGrow);
+    QCOMPARE(offered(larger), roomToGrow);
 
     p.Form1.showMaximized();
     QTRY_VERIFY(table->width() > designed.width());
-    QTRY_VERIFY(smaller->isEnabled());
-    const bool offered = larger->isEnabled();
-    QCOMPARE(press(Qt::Key_Plus), offered);
-    if (offered)
+    QVERIFY(offered(smaller));
+    const bool growing = offered(larger);
+    QCOMPARE(press(Qt::Key_Plus), growing);
+    if (growing)
         p.Form1.showMaximized();
     QTRY_VERIFY(p.Form1.isMaximized());
     QCOMPARE(press(Qt::Key_Minus), true);

@@ -7,12 +7,13 @@
 
 std::unique_ptr<Windows> startWindows() {
     auto windows = std::make_unique<Windows>();
-    // Asked before the window shows, so that the desktop's answer comes as early as it can.
-    auto* desktop = new DesktopContrast(&windows->Form1);
-    QObject::connect(desktop, &DesktopContrast::wantedChanged, &windows->Form1, &TForm1::setHighContrast);
-    windows->Form1.setHighContrast(desktop->wanted());
     windows->Form1.show();
     QTimer::singleShot(0, &windows->Form1, [w = windows.get()] {
+        // The desktop is asked once the window is on its way to the screen: nothing before its first
+        // sight waits for the session bus, and a wish for high contrast redraws it once when it comes.
+        auto* desktop = new DesktopContrast(&w->Form1);
+        QObject::connect(desktop, &DesktopContrast::wantedChanged, &w->Form1, &TForm1::setHighContrast);
+        w->Form1.setHighContrast(desktop->wanted());
         setUpApplicationIcon();
         w->Form1.addMenuPictures();
         w->E = new TE(&w->Form1);

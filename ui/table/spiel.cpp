@@ -147,6 +147,7 @@ void TForm1::buildMenu() {
 
     QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     ansicht->setObjectName(controls::window::Ansicht1);
+    connect(ansicht, &QMenu::aboutToShow, this, &TForm1::offerZoomSteps);
     // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
     larger_ =
         addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
@@ -288,27 +289,26 @@ void TForm1::redraw(const trelvo::State& s) {
 void TForm1::scaleMenus(qreal factor) {
     if (std::abs(drawnFactor(menuBar()) - factor) < 1e-9)
         return;
-    drawMenusAt(factor);
+    setDrawnFactor(menuBar(), factor);
+    for (const auto& [menu, font] : designedMenuFonts_)
+        menu->setFont(scaledFont(font, factor));
     // The table takes the room the menu bar leaves it at once, not at a later turn of the event loop: a
     // window resized is laid out whole before anything sees its size.
     layout()->activate();
 }
 
-void TForm1::drawMenusAt(qreal factor) {
-    setDrawnFactor(menuBar(), factor);
-    for (const auto& [menu, font] : designedMenuFonts_)
-        menu->setFont(scaledFont(font, factor));
-}
-
 // The menu bar's height drawn at a zoom step's `factor`, measured once for each step: its fonts round
-// to whole pixels, so no product of the designed height tells it. The menu bar is left as it was drawn.
+// to whole pixels, so no product of the designed height tells it. Measured on a menu bar of the same
+// titles that is never shown, as the window's own changes nothing while its menu opens.
 int TForm1::menuHeightAt(qreal factor) {
     if (const auto known = menuHeights_.find(factor); known != menuHeights_.end())
         return known->second;
-    const qreal drawn = drawnFactor(menuBar());
-    drawMenusAt(factor);
-    const int height = menuBar()->sizeHint().height();
-    drawMenusAt(drawn);
+    QMenuBar measured;
+    setDrawnFactor(&measured, factor);
+    measured.setFont(scaledFont(designedMenuFonts_.front().second, factor));
+    for (const QAction* title : menuBar()->actions())
+        measured.addAction(title->text());
+    const int height = measured.sizeHint().height();
     menuHeights_.emplace(factor, height);
     return height;
 }
@@ -334,11 +334,11 @@ bool TForm1::atDesignedSize() const {
     return surface_->factor() < 1.01 && !isMaximized(); // a little over counts as the designed size
 }
 
-// "Größer" and "Kleiner" offered exactly where they would change the window; their keys pressed where
-// they cannot answer all the same (keyPressEvent).
+// "Größer" and "Kleiner" offered exactly where they would change the window, as their menu opens: only
+// there is the state seen or told, and the window cannot change while the menu is open. Their keys call
+// the same handlers whether offered or not (keyPressEvent), so nothing else needs it; kept off the start,
+// where measuring the menu bar at the next step would cost what the whole menu does.
 void TForm1::offerZoomSteps() {
-    if (!larger_) // before the menu is built
-        return;
     larger_->setEnabled(fitsAt(largerStep()));
     smaller_->setEnabled(!atDesignedSize());
 }
@@ -355,19 +355,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     if (!zooming_)
         scaleMenus(menuFactor());
     QMainWindow::resizeEvent(event);
-    offerZoomSteps();
-}
-
-// On another screen, or framed anew, the window has another room to grow in.
-void TForm1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    offerZoomSteps();
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        offerZoomSteps();
 }
 
 // The window made as large as the surface at `factor` needs, where that fits the screen with the frame;

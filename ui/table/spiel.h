@@ -71,8 +71,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildTable();
@@ -88,7 +86,6 @@ private:
     void showTableColours();
     bool zoomTo(qreal factor);
     void scaleMenus(qreal factor);
-    void drawMenusAt(qreal factor);
     int menuHeightAt(qreal factor);
     bool fitsAt(qreal factor);
     qreal largerStep() const;
@@ -110,8 +107,8 @@ private:
     QAction* AN = nullptr;
     QAction* CO = nullptr;
     QAction* HoherKontrast1 = nullptr;
-    QAction* larger_ = nullptr;  // "Größer"
-    QAction* smaller_ = nullptr; // "Kleiner"
+    QAction* larger_ = nullptr;                 // "Größer"
+    QAction* smaller_ = nullptr;                // "Kleiner"
     bool zooming_ = false;                      // sized by a zoom step, whose factor the menu bar is drawn at
     std::optional<QPoint> placeAtDesignedSize_; // where the window stood before a zoom step first grew it
     int designedMenuHeight_ = 0;                // the menu bar's, at factor 1
