@@ -4,6 +4,7 @@
 #include "access/Announcer.h"
 #include "access/Notification.h"
 #include "BridgeStandIn.h"
+#include "Pixels.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
@@ -530,25 +531,33 @@ private slots:
     }
 
     // What is said on asking is shown as well, in the table's line of news, in the same words and whole,
-    // at the designed size and twice it, until the game moves on.
+    // at the designed size and twice it, until the game moves on; readable on the table, in the designed
+    // colours and at 7:1 or more in high contrast, as the picture shows it.
     void theAnswersAreShownInTheLineOfNews_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<qreal>("factor");
-        for (qreal factor : {1.0, 2.0}) {
-            QTest::addRow("F2, factor %g", factor) << int(Qt::Key_F2) << 0 << factor;
-            QTest::addRow("F3, factor %g", factor) << int(Qt::Key_F3) << 0 << factor;
-        }
-        QTest::newRow("Strg+- at the designed size") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 1.0;
+        QTest::addColumn<bool>("high");
+        for (bool high : {false, true})
+            for (qreal factor : {1.0, 2.0}) {
+                const char* colours = high ? ", high contrast" : "";
+                QTest::addRow("F2, factor %g%s", factor, colours) << int(Qt::Key_F2) << 0 << factor << high;
+                QTest::addRow("F3, factor %g%s", factor, colours) << int(Qt::Key_F3) << 0 << factor << high;
+            }
+        QTest::newRow("Strg+- at the designed size")
+            << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 1.0 << false;
     }
 
     void theAnswersAreShownInTheLineOfNews() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(qreal, factor);
+        QFETCH(bool, high);
         Program p;
         if (factor > 1)
             p.zoomTable(factor);
+        if (high)
+            p.action(controls::window::HoherKontrast1)->setChecked(true);
         QVERIFY(startHeard(p));
         p.takeFromLeft(1);
         QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
@@ -558,6 +567,14 @@ private slots:
         QTRY_COMPARE(line->text(), toldLast(p));
         QVERIFY(line->isVisible());
         QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(line->text()));
+        const QImage shot = p.Form1.grab().toImage();
+        const qreal pixel = shot.devicePixelRatio();
+        // Where the words are: a short line leaves most of the label's room to the ground.
+        const QRect words = line->fontMetrics().boundingRect(
+            line->contentsRect(), int(line->alignment()) | Qt::TextWordWrap, line->text());
+        const QRect drawn((line->mapTo(&p.Form1, words.topLeft())) * pixel, words.size() * pixel);
+        const qreal seen = drawnContrast(shot, drawn);
+        QVERIFY2(seen >= (high ? 7 : 4.5), qPrintable(QString::number(seen)));
         p.click(controls::window::Button16); // the game moves on: the line tells the move
         QTRY_COMPARE(line->text(), QStringLiteral("Computer nimmt 1 Streichholz."));
     }
