@@ -73,9 +73,9 @@ void Game::clearScores(ScoresCleared cleared) {
     events_.emplace_back(cleared);
 }
 
-void Game::startLineUp(Names names) {
+void Game::startLineUp(bool another) {
     events_.emplace_back(NewLineUp{});
-    if (names == Names::Changed && (state_.firstLineWins != 0 || state_.secondLineWins != 0))
+    if (another && (state_.firstLineWins != 0 || state_.secondLineWins != 0))
         clearScores({.forNewLineUp = true});
 }
 
@@ -152,14 +152,17 @@ void Game::setMode(Mode mode) {
         return;
     state_.mode = mode;
     state_.onTurn = Player::One;
-    startLineUp(Names::Changed);
+    state_.players = {};
+    startLineUp(true);
 }
 
 // Player 1's turn begins here: sticks taken before the players were named belong to nobody's turn.
-Outcome Game::confirmPlayers(Names names) {
+Outcome Game::confirmPlayers(PlayerNames names) {
     state_.onTurn = Player::One;
     state_.turnStart = state_.remaining;
-    startLineUp(names);
+    const bool another = names != state_.players;
+    state_.players = std::move(names);
+    startLineUp(another);
     events_.emplace_back(HandedOver{});
     return outcome();
 }

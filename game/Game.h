@@ -53,9 +53,10 @@ public:
     // (on a decided game, as closeTurn).
     Outcome cheatKey(char32_t character);
 
-    // The players have been named: player 1's turn begins with the row as it lies. Named otherwise than
-    // the score lines were headed, they are another line-up, whose series starts at 0 to 0.
-    Outcome confirmPlayers(Names names);
+    // The players have been named, as shown: player 1's turn begins with the row as it lies. Named
+    // otherwise than the line-up had them (or for the first time), they are another line-up, whose series
+    // starts at 0 to 0; named as before, the series goes on.
+    Outcome confirmPlayers(PlayerNames names);
 
 private:
     void tell(Message message);
@@ -69,8 +70,8 @@ private:
     bool checkTurn();
     void computerMove();
     void clearScores(ScoresCleared cleared);
-    // Who plays whom changed, or was confirmed again; another line-up's series starts at 0 to 0.
-    void startLineUp(Names names);
+    // Who plays whom changed (`another`), or was confirmed again; another line-up's series starts at 0 to 0.
+    void startLineUp(bool another);
     void openRow(bool clearsScores);
     void setMode(Mode mode);
 

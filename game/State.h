@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace trelvo {
 
@@ -25,8 +26,8 @@ constexpr bool endsTheGame(Message message) {
 enum class Mode { Computer, TwoPlayers };
 enum class Player { One, Two };
 enum class Starter { User, Computer };
-// Whether the names the players were given are those the score lines were headed with.
-enum class Names { Kept, Changed };
+// The names two players were given, as shown, player 1's first.
+using PlayerNames = std::array<std::u16string, 2>;
 
 // Everything a window shows of a game, and all the rules keep between operations.
 struct State {
@@ -41,7 +42,10 @@ struct State {
     int stickSetting = minRow;
     Starter starter = Starter::User;
     Player onTurn = Player::One; // two-player mode: the player the last hand-over named
-    bool rowUntouched = true;    // nothing taken and no move made since the row was laid out
+    // The line-up is the mode and, between two players, their names: empty until they are named, and
+    // again once the game goes back to the computer.
+    PlayerNames players{};
+    bool rowUntouched = true; // nothing taken and no move made since the row was laid out
 
     static State initial();
     bool stands(int stick) const;

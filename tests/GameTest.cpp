@@ -67,6 +67,15 @@ State withScores(State s) {
     return s;
 }
 
+const PlayerNames annaAndBert{u"Anna", u"Bert"};
+
+// `s` between two players named Anna and Bert.
+State annaAndBertIn(State s) {
+    s.mode = Mode::TwoPlayers;
+    s.players = annaAndBert;
+    return s;
+}
+
 // The settings confirmed with `mode` and the count they showed, which lays out no row.
 void setMode(Game& g, Mode mode) {
     (void)g.confirmSettings(g.state().stickSetting, mode);
@@ -320,7 +329,7 @@ TEST_F(GameTest, ConfirmingThePlayersOpensPlayerOnesTurn) {
     recorder(g.takeStick(1));
     recorder(g.takeStick(2));
     setMode(g, Mode::TwoPlayers);
-    recorder(g.confirmPlayers(Names::Kept));
+    recorder(g.confirmPlayers(annaAndBert));
     EXPECT_EQ(state().onTurn, Player::One);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
     EXPECT_EQ(state().turnStart, 13);
@@ -619,7 +628,7 @@ private:
             recorder_(game_.setStarter(pick(0, 1) ? Starter::User : Starter::Computer));
             break;
         case Op::ConfirmPlayers:
-            recorder_(game_.confirmPlayers(pick(0, 1) ? Names::Kept : Names::Changed));
+            recorder_(game_.confirmPlayers(pick(0, 1) ? game_.state().players : annaAndBert));
             break;
         }
     }
@@ -768,15 +777,17 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
          {"told Geschummelt", "row of 15"}},
         {"the players named",
          State::initial(),
-         [](Game& g) { return g.confirmPlayers(Names::Kept); },
+         [](Game& g) { return g.confirmPlayers(annaAndBert); },
          {"new line-up", "handed over"}},
         {"the players named anew after games won",
-         withScores(State::initial()),
-         [](Game& g) { return g.confirmPlayers(Names::Changed); },
+         withScores(annaAndBertIn(State::initial())),
+         [](Game& g) {
+             return g.confirmPlayers({u"Anna", u"Clara"});
+         },
          {"new line-up", "scores cleared for a new line-up", "handed over"}},
         {"the same players after games won",
-         withScores(State::initial()),
-         [](Game& g) { return g.confirmPlayers(Names::Kept); },
+         withScores(annaAndBertIn(State::initial())),
+         [](Game& g) { return g.confirmPlayers(annaAndBert); },
          {"new line-up", "handed over"}},
         {"Weiter", withSettings(firstSticks(3), 18), [](Game& g) { return g.freshRow(); }, {"row of 18"}},
         {"Weiter, the computer begins",
@@ -816,37 +827,59 @@ TEST_F(GameTest, EachOutcomeListsWhatItsOperationDidInOrder) {
     }
 }
 
-// A score is the score of the sides it stands under: another mode, or players named otherwise, start a
-// series of their own at 0 to 0 with player 1 on turn; the same line-up confirmed again keeps its series.
+// A score is the score of the sides it stands under: another mode, or players named otherwise or for the
+// first time, start a series of their own at 0 to 0 with player 1 on turn; the same line-up confirmed
+// again keeps its series. The line-up's names are the rules' to keep: gone against the computer.
 TEST_F(GameTest, ANewLineUpStartsItsSeriesAtNil) {
     struct Case {
         const char* name;
-        Mode mode; // the mode the series was played in
+        Mode mode;           // the mode the series was played in
+        PlayerNames players; // the names it was played under
         std::function<Outcome(Game&)> operation;
         bool kept;
+        PlayerNames after;
     };
+    const PlayerNames none{};
     const Case cases[] = {
-        {"back to the computer", Mode::TwoPlayers,
-         [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, false},
-        {"two players after the computer", Mode::Computer,
-         [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); }, false},
-        {"players named otherwise", Mode::TwoPlayers,
-         [](Game& g) { return g.confirmPlayers(Names::Changed); }, false},
-        {"the same players again", Mode::TwoPlayers, [](Game& g) { return g.confirmPlayers(Names::Kept); },
-         true},
-        {"the same mode, another count", Mode::TwoPlayers,
-         [](Game& g) { return g.confirmSettings(18, Mode::TwoPlayers); }, true},
+        {"back to the computer", Mode::TwoPlayers, annaAndBert,
+         [](Game& g) { return g.confirmSettings(15, Mode::Computer); }, false, none},
+        {"two players after the computer", Mode::Computer, none,
+         [](Game& g) { return g.confirmSettings(15, Mode::TwoPlayers); }, false, none},
+        {"players named for the first time", Mode::TwoPlayers, none,
+         [](Game& g) { return g.confirmPlayers(annaAndBert); }, false, annaAndBert},
+        {"players named otherwise",
+         Mode::TwoPlayers,
+         annaAndBert,
+         [](Game& g) {
+             return g.confirmPlayers({u"Anna", u"Clara"});
+         },
+         false,
+         {u"Anna", u"Clara"}},
+        {"the players swapped",
+         Mode::TwoPlayers,
+         annaAndBert,
+         [](Game& g) {
+             return g.confirmPlayers({u"Bert", u"Anna"});
+         },
+         false,
+         {u"Bert", u"Anna"}},
+        {"the same players again", Mode::TwoPlayers, annaAndBert,
+         [](Game& g) { return g.confirmPlayers(annaAndBert); }, true, annaAndBert},
+        {"the same mode, another count", Mode::TwoPlayers, annaAndBert,
+         [](Game& g) { return g.confirmSettings(18, Mode::TwoPlayers); }, true, annaAndBert},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         State s = withScores(firstSticks(12));
         s.mode = c.mode;
+        s.players = c.players;
         s.onTurn = Player::Two;
         s.rowUntouched = false;
         Game& g = start(s);
         (void)c.operation(g);
         EXPECT_EQ(state().firstLineWins, c.kept ? 2 : 0);
         EXPECT_EQ(state().secondLineWins, c.kept ? 1 : 0);
+        EXPECT_EQ(state().players, c.after);
         if (!c.kept) {
             EXPECT_EQ(state().onTurn, Player::One);
         }

@@ -34,16 +34,23 @@ private slots:
     }
 
     // The score lines carry "Computer" and "Anwender" until the players are named, then their names as
-    // shown; a name left empty is the place's own.
+    // shown, as the rules keep them; a name left empty is the place's own, and a name is one line. Back
+    // against the computer, the names are gone.
     void namesAsShown() {
-        Presenter presenter;
-        QCOMPARE(presenter.scoreCaption(0), QStringLiteral("Computer"));
-        QCOMPARE(presenter.scoreCaption(1), QStringLiteral("Anwender"));
-        QCOMPARE(presenter.nameOf(Player::Two), QStringLiteral("Spieler 2"));
-        presenter.namePlayers(QStringLiteral("Anna"), QStringLiteral("  "));
-        QCOMPARE(presenter.scoreCaption(0), QStringLiteral("Anna"));
-        QCOMPARE(presenter.scoreCaption(1), QStringLiteral("Spieler 2"));
-        QCOMPARE(presenter.nameOf(Player::One), QStringLiteral("Anna"));
+        Game game;
+        const State& s = game.state();
+        QCOMPARE(Presenter::scoreCaption(s, 0), QStringLiteral("Computer"));
+        QCOMPARE(Presenter::scoreCaption(s, 1), QStringLiteral("Anwender"));
+        QCOMPARE(Presenter::nameOf(s, Player::Two), QStringLiteral("Spieler 2"));
+        (void)game.confirmSettings(15, Mode::TwoPlayers);
+        (void)game.confirmPlayers(Presenter::namePlayers(QStringLiteral("Anna\nLena"), QStringLiteral("  ")));
+        QCOMPARE(Presenter::scoreCaption(s, 0), Presenter::nameOf(s, Player::One));
+        QCOMPARE(Presenter::scoreCaption(s, 1), QStringLiteral("Spieler 2"));
+        QVERIFY(!Presenter::nameOf(s, Player::One).contains(u'\n'));
+        QVERIFY(Presenter::nameOf(s, Player::One).startsWith(QStringLiteral("Anna")));
+        (void)game.confirmSettings(15, Mode::Computer);
+        QCOMPARE(Presenter::scoreCaption(s, 0), QStringLiteral("Computer"));
+        QCOMPARE(Presenter::names(s)[0], QStringLiteral("Spieler 1"));
     }
 };
 

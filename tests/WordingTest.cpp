@@ -193,11 +193,12 @@ private slots:
         QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::TwoPlayers)), goOn);
         QCOMPARE(n.after(g.confirmSettings(g.state().stickSetting, Mode::Computer)), goOn);
         QCOMPARE(n.after(g.freshRow()), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
-        QCOMPARE(n.after(g.confirmPlayers(Names::Kept)), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
+        QCOMPARE(n.after(g.confirmPlayers(g.state().players)),
+                 QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
 
         Narrated m(onlyStick(2));
         (void)m.after(m.game().takeStick(2));
-        QCOMPARE(m.after(m.game().confirmPlayers(Names::Kept)), QString());
+        QCOMPARE(m.after(m.game().confirmPlayers(m.game().state().players)), QString());
         Narrated l(onlyStick(3));
         (void)l.after(l.game().takeStick(3));
         QCOMPARE(l.after(l.game().confirmSettings(15, Mode::TwoPlayers)), QString());

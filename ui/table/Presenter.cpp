@@ -3,41 +3,48 @@
 #include <utility>
 
 void Presenter::record(const trelvo::Outcome& outcome) {
-    if (outcome.state.mode == trelvo::Mode::Computer && named_) {
-        names_ = {defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
-        named_ = false;
-    }
     keepForNarration(recent_, outcome.events);
     untold_.insert(untold_.end(), outcome.events.begin(), outcome.events.end());
 }
 
-trelvo::Names Presenter::namePlayers(const QString& first, const QString& second) {
-    const std::array<QString, 2> before{scoreCaption(0), scoreCaption(1)};
-    names_ = {shownName(first, trelvo::Player::One), shownName(second, trelvo::Player::Two)};
-    named_ = true;
-    return before == std::array{scoreCaption(0), scoreCaption(1)} ? trelvo::Names::Kept
-                                                                  : trelvo::Names::Changed;
+trelvo::PlayerNames Presenter::namePlayers(const QString& first, const QString& second) {
+    return {shownName(first, trelvo::Player::One).toStdU16String(),
+            shownName(second, trelvo::Player::Two).toStdU16String()};
 }
 
-const QString& Presenter::nameOf(trelvo::Player player) const {
-    return names_[player == trelvo::Player::One ? 0 : 1];
+namespace {
+
+bool named(const trelvo::State& state) {
+    return !state.players[0].empty();
 }
 
-QString Presenter::scoreCaption(int lineIndex) const {
-    return ::scoreCaption(lineIndex, names_, named_);
+} // namespace
+
+std::array<QString, 2> Presenter::names(const trelvo::State& state) {
+    if (!named(state))
+        return {defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
+    return {QString::fromStdU16String(state.players[0]), QString::fromStdU16String(state.players[1])};
+}
+
+QString Presenter::nameOf(const trelvo::State& state, trelvo::Player player) {
+    return names(state)[player == trelvo::Player::One ? 0 : 1];
+}
+
+QString Presenter::scoreCaption(const trelvo::State& state, int lineIndex) {
+    return ::scoreCaption(lineIndex, names(state), named(state));
 }
 
 NamedText Presenter::narration(const trelvo::State& state) const {
-    return narrationText(recent_, state, names_);
+    return narrationText(recent_, state, names(state));
 }
 
 QString Presenter::standing(const trelvo::State& state) const {
-    return standingText(state, names_, {scoreCaption(0), scoreCaption(1)});
+    return standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)});
 }
 
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
-    QString text = announcementText(std::exchange(untold_, {}), state, names_,
-                                    {{scoreCaption(0), scoreCaption(1)}, starters});
+    QString text = announcementText(std::exchange(untold_, {}), state, names(state),
+                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters});
     if (!text.isEmpty())
         lastAnnouncement_ = text;
     return text;

@@ -274,10 +274,10 @@ void TForm1::redraw(const trelvo::State& s) {
     surface_->setShown(surface_->playerButton(Player::Two), !computerMode);
 
     surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
-    surface_->setPlayerNames(presenter_.names());
-    surface_->setScoreLine(0, presenter_.scoreCaption(0), s.firstLineWins);
-    surface_->setScoreLine(1, presenter_.scoreCaption(1), s.secondLineWins);
-    surface_->setNameOnTurn(presenter_.nameOf(s.onTurn));
+    surface_->setPlayerNames(Presenter::names(s));
+    surface_->setScoreLine(0, Presenter::scoreCaption(s, 0), s.firstLineWins);
+    surface_->setScoreLine(1, Presenter::scoreCaption(s, 1), s.secondLineWins);
+    surface_->setNameOnTurn(Presenter::nameOf(s, s.onTurn));
     surface_->setNarration(presenter_.narration(s));
     AN->setChecked(s.starter == Starter::User);
     CO->setChecked(s.starter == Starter::Computer);
@@ -502,7 +502,7 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    play(game_.confirmPlayers(presenter_.namePlayers(first, second)));
+    play(game_.confirmPlayers(Presenter::namePlayers(first, second)));
     focusWhereTheTurnBegins();
 }
 
