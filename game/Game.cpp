@@ -68,14 +68,14 @@ void Game::layOut(int count) {
 }
 
 void Game::clearScores(ScoresCleared cleared) {
-    state_.firstLineWins = 0;
-    state_.secondLineWins = 0;
+    state_.computerOrPlayerOneWins = 0;
+    state_.userOrPlayerTwoWins = 0;
     events_.emplace_back(cleared);
 }
 
 void Game::startLineUp(bool another) {
     events_.emplace_back(NewLineUp{});
-    if (another && (state_.firstLineWins != 0 || state_.secondLineWins != 0))
+    if (another && (state_.computerOrPlayerOneWins != 0 || state_.userOrPlayerTwoWins != 0))
         clearScores({.forNewLineUp = true});
 }
 
@@ -140,9 +140,9 @@ Outcome Game::takeStick(int stick) {
 void Game::scoreLastStickTaken() {
     // Whoever took the last stick has lost; the point goes to the other side's line.
     if (state_.mode == Mode::TwoPlayers && state_.onTurn == Player::One)
-        ++state_.secondLineWins; // player 2's
+        ++state_.userOrPlayerTwoWins;
     else
-        ++state_.firstLineWins; // the computer's, or player 1's
+        ++state_.computerOrPlayerOneWins;
 }
 
 // A score counts the games of the sides it stands under: won against the computer, it is no person's in a
@@ -223,7 +223,7 @@ void Game::computerMove() {
     const bool takesLastStick = state_.remaining - take < 1;
     if (takesLastStick) {
         tell(Message::Won);
-        ++state_.secondLineWins;
+        ++state_.userOrPlayerTwoWins;
     }
     state_.remaining -= take;
     unsigned hidden = 0;

@@ -34,8 +34,10 @@ struct State {
     std::array<bool, stickCount> standing{}; // standing[k - 1] for stick k
     std::int32_t remaining = minRow;         // sticks still to be taken; below 1 once the game is decided
     std::int32_t turnStart = minRow;         // the remaining count when the current turn began
-    std::int32_t firstLineWins = 0;          // the computer's, or player 1's in two-player mode
-    std::int32_t secondLineWins = 0;         // the user's, or player 2's in two-player mode
+    // The games each side of the line-up has won, in the order the score box lists them: against the
+    // computer the computer and the user, between two players player 1 and player 2.
+    std::int32_t computerOrPlayerOneWins = 0;
+    std::int32_t userOrPlayerTwoWins = 0;
     Mode mode = Mode::Computer;
     // The settings the rules read: the stick count that a fresh row lays out (as confirmed; clamped to
     // 15..20 where it is used) and who begins it.

@@ -62,8 +62,8 @@ State withSettings(State s, int stickSetting, Starter starter = Starter::User) {
 
 // Two games won by the first line and one by the second.
 State withScores(State s) {
-    s.firstLineWins = 2;
-    s.secondLineWins = 1;
+    s.computerOrPlayerOneWins = 2;
+    s.userOrPlayerTwoWins = 1;
     return s;
 }
 
@@ -117,8 +117,8 @@ TEST_F(GameTest, StartsWithFifteenSticksAndNoScore) {
     EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
     EXPECT_EQ(state().remaining, 15);
     EXPECT_EQ(state().turnStart, 15);
-    EXPECT_EQ(state().secondLineWins, 0);
-    EXPECT_EQ(state().firstLineWins, 0);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 0);
+    EXPECT_EQ(state().computerOrPlayerOneWins, 0);
     EXPECT_EQ(state().mode, Mode::Computer);
 }
 
@@ -140,16 +140,16 @@ TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
 
 TEST_F(GameTest, WeiterKeepsTheScoresAndNeuesSpielClearsThem) {
     State s = firstSticks(7);
-    s.secondLineWins = 3;
-    s.firstLineWins = 4;
+    s.userOrPlayerTwoWins = 3;
+    s.computerOrPlayerOneWins = 4;
     Game& g = start(s);
     recorder(g.freshRow());
-    EXPECT_EQ(state().secondLineWins, 3);
-    EXPECT_EQ(state().firstLineWins, 4);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 3);
+    EXPECT_EQ(state().computerOrPlayerOneWins, 4);
     recorder(g.confirmSettings(17, Mode::Computer));
     recorder(g.newSeries());
-    EXPECT_EQ(state().secondLineWins, 0);
-    EXPECT_EQ(state().firstLineWins, 0);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 0);
+    EXPECT_EQ(state().computerOrPlayerOneWins, 0);
     EXPECT_EQ(standingSticks(state()), sticksUpTo(17));
 }
 
@@ -173,10 +173,10 @@ TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
 
 TEST_F(GameTest, NewSeriesClearsScoresBeforeTheComputersOpeningMove) {
     State s = firstSticks(1);
-    s.secondLineWins = 5;
+    s.userOrPlayerTwoWins = 5;
     Game& g = start(withSettings(s, 15, Starter::Computer));
     recorder(g.newSeries());
-    EXPECT_EQ(state().secondLineWins, 0);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 0);
     EXPECT_EQ(state().remaining, 13);
 }
 
@@ -207,10 +207,10 @@ TEST_F(GameTest, VerlorenComesWithOrWithoutTheLastStickOnScreenAsEachStickHas) {
         const bool standsDuringMessage = k <= 11 || k == 13 || k == 14;
         EXPECT_EQ(seen.standing[static_cast<std::size_t>(k - 1)], standsDuringMessage);
         EXPECT_EQ(seen.remaining, 0);
-        EXPECT_EQ(seen.firstLineWins, 0) << "the score rises after the box is dismissed";
+        EXPECT_EQ(seen.computerOrPlayerOneWins, 0) << "the score rises after the box is dismissed";
         EXPECT_FALSE(game().stands(k));
-        EXPECT_EQ(state().firstLineWins, 1);
-        EXPECT_EQ(state().secondLineWins, 0);
+        EXPECT_EQ(state().computerOrPlayerOneWins, 1);
+        EXPECT_EQ(state().userOrPlayerTwoWins, 0);
         recorder.seen.clear();
     }
 }
@@ -218,7 +218,7 @@ TEST_F(GameTest, VerlorenComesWithOrWithoutTheLastStickOnScreenAsEachStickHas) {
 TEST_F(GameTest, InTwoPlayerModeTheLastStickScoresForTheOtherPlayer) {
     struct Case {
         Player taker;
-        int secondLineWins, firstLineWins;
+        int userOrPlayerTwoWins, computerOrPlayerOneWins;
     };
     for (Case c : {Case{Player::One, 1, 0}, Case{Player::Two, 0, 1}}) {
         State s = rowOf({3});
@@ -226,8 +226,8 @@ TEST_F(GameTest, InTwoPlayerModeTheLastStickScoresForTheOtherPlayer) {
         s.onTurn = c.taker;
         recorder(start(s).takeStick(3));
         EXPECT_EQ(messages(), std::vector<Message>{Message::Lost});
-        EXPECT_EQ(state().secondLineWins, c.secondLineWins);
-        EXPECT_EQ(state().firstLineWins, c.firstLineWins);
+        EXPECT_EQ(state().userOrPlayerTwoWins, c.userOrPlayerTwoWins);
+        EXPECT_EQ(state().computerOrPlayerOneWins, c.computerOrPlayerOneWins);
         recorder.seen.clear();
     }
 }
@@ -254,7 +254,7 @@ TEST_F(GameTest, ClosingATurnWithoutATakeOrWithFourIsPunished) {
     for (int taken : {0, 4, 5}) {
         SCOPED_TRACE(std::to_string(taken) + " taken");
         State s = State::initial();
-        s.secondLineWins = 2;
+        s.userOrPlayerTwoWins = 2;
         Game& g = start(s);
         for (int k = 15; k > 15 - taken; --k)
             recorder(g.takeStick(k));
@@ -264,7 +264,7 @@ TEST_F(GameTest, ClosingATurnWithoutATakeOrWithFourIsPunished) {
         EXPECT_EQ(standingSticks(state()), sticksUpTo(15));
         EXPECT_EQ(state().remaining, 15);
         EXPECT_EQ(state().turnStart, 15) << "no computer move after a penalty";
-        EXPECT_EQ(state().secondLineWins, 2);
+        EXPECT_EQ(state().userOrPlayerTwoWins, 2);
         recorder.seen.clear();
     }
 }
@@ -287,7 +287,7 @@ TEST_F(GameTest, PenaltyInALongRowLaysOutExactlyFifteen) {
     State s = firstSticks(20);
     s.mode = Mode::TwoPlayers;
     s.onTurn = Player::Two;
-    s.firstLineWins = 1;
+    s.computerOrPlayerOneWins = 1;
     Game& g = start(s);
     recorder(g.takeStick(20));
     recorder(g.takeStick(19));
@@ -300,7 +300,7 @@ TEST_F(GameTest, PenaltyInALongRowLaysOutExactlyFifteen) {
     EXPECT_EQ(state().turnStart, 15);
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
     EXPECT_EQ(state().onTurn, Player::Two);
-    EXPECT_EQ(state().firstLineWins, 1);
+    EXPECT_EQ(state().computerOrPlayerOneWins, 1);
     EXPECT_TRUE(state().rowUntouched);
 }
 
@@ -395,16 +395,16 @@ TEST_F(GameTest, AboveTwentyAndAtOrBelowZeroTheComputerFlipsACoin) {
 
 TEST_F(GameTest, GewonnenComesBeforeTheComputerTakesTheLastStick) {
     State s = rowOf({4});
-    s.secondLineWins = 2;
+    s.userOrPlayerTwoWins = 2;
     Game& g = start(s);
     recorder(g.ComputerZug());
     ASSERT_EQ(messages(), std::vector<Message>{Message::Won});
     const State& seen = recorder.seen[0].state;
     EXPECT_TRUE(seen.standing[3]);
     EXPECT_EQ(seen.remaining, 1);
-    EXPECT_EQ(seen.secondLineWins, 2);
+    EXPECT_EQ(seen.userOrPlayerTwoWins, 2);
     EXPECT_FALSE(g.stands(4));
-    EXPECT_EQ(state().secondLineWins, 3);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 3);
     EXPECT_TRUE(state().remaining == 0 || state().remaining == -1);
     EXPECT_EQ(state().turnStart, state().remaining);
 }
@@ -416,7 +416,7 @@ TEST_F(GameTest, ComputerLeavesTheLastStickToTheUser) {
     EXPECT_TRUE(recorder.seen.empty());
     recorder(g.takeStick(2));
     EXPECT_EQ(messages(), std::vector<Message>{Message::Lost});
-    EXPECT_EQ(state().firstLineWins, 1);
+    EXPECT_EQ(state().computerOrPlayerOneWins, 1);
 }
 
 // ---- a decided game ---------------------------------------------------------------------------
@@ -451,7 +451,7 @@ TEST_F(GameTest, AGameTheComputerLostIsScoredOnce) {
     for (char32_t c : {U'Z', U'O', U'T'})
         recorder(g.cheatKey(c));
     EXPECT_EQ(messages(), std::vector<Message>{Message::Won});
-    EXPECT_EQ(state().secondLineWins, 1);
+    EXPECT_EQ(state().userOrPlayerTwoWins, 1);
 }
 
 // ---- the cheat word ---------------------------------------------------------------------------
@@ -504,7 +504,7 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         State s = State::initial();
-        s.secondLineWins = 4;
+        s.userOrPlayerTwoWins = 4;
         Game& g = start(withSettings(s, c.rowSize,
                                      c.row == Row::OpenedByTheComputer ? Starter::Computer : Starter::User));
         recorder(g.freshRow());
@@ -532,7 +532,7 @@ TEST_F(GameTest, ConfirmedStickCountReplacesOnlyAnUntouchedRowWhenTheCountWasCha
             changed && !c.laysOut);
         if (c.laysOut) {
             EXPECT_EQ(standingSticks(state()), sticksUpTo(std::clamp(c.confirmed, minRow, maxRow)));
-            EXPECT_EQ(state().secondLineWins, 4) << "laid out as Weiter does, scores kept";
+            EXPECT_EQ(state().userOrPlayerTwoWins, 4) << "laid out as Weiter does, scores kept";
         } else {
             EXPECT_EQ(withSettings(state(), c.shown), before);
         }
@@ -651,12 +651,12 @@ private:
         if (recorder_.scoresCleared) {
             // A new series, or a new line-up of players.
             ASSERT_TRUE(op == Op::NewSeries || op == Op::ConfirmSettings || op == Op::ConfirmPlayers);
-            ASSERT_EQ(now.firstLineWins + now.secondLineWins, 0);
+            ASSERT_EQ(now.computerOrPlayerOneWins + now.userOrPlayerTwoWins, 0);
         } else {
-            const int scored =
-                (now.secondLineWins - before.secondLineWins) + (now.firstLineWins - before.firstLineWins);
-            ASSERT_GE(now.secondLineWins, before.secondLineWins);
-            ASSERT_GE(now.firstLineWins, before.firstLineWins);
+            const int scored = (now.userOrPlayerTwoWins - before.userOrPlayerTwoWins) +
+                               (now.computerOrPlayerOneWins - before.computerOrPlayerOneWins);
+            ASSERT_GE(now.userOrPlayerTwoWins, before.userOrPlayerTwoWins);
+            ASSERT_GE(now.computerOrPlayerOneWins, before.computerOrPlayerOneWins);
             ASSERT_EQ(scored, wins + losses) << "every score comes with its message";
         }
         ASSERT_LE(wins + losses, 1) << "a game is decided at most once per action";
@@ -877,8 +877,8 @@ TEST_F(GameTest, ANewLineUpStartsItsSeriesAtNil) {
         s.rowUntouched = false;
         Game& g = start(s);
         (void)c.operation(g);
-        EXPECT_EQ(state().firstLineWins, c.kept ? 2 : 0);
-        EXPECT_EQ(state().secondLineWins, c.kept ? 1 : 0);
+        EXPECT_EQ(state().computerOrPlayerOneWins, c.kept ? 2 : 0);
+        EXPECT_EQ(state().userOrPlayerTwoWins, c.kept ? 1 : 0);
         EXPECT_EQ(state().players, c.after);
         if (!c.kept) {
             EXPECT_EQ(state().onTurn, Player::One);
@@ -907,12 +907,12 @@ TEST_F(GameTest, TheComputersTakeIsTheSticksThatVanished) {
 // check gone and the point not counted yet.
 TEST_F(GameTest, AMessageCarriesTheStateAtItsStep) {
     State s = rowOf({15});
-    s.firstLineWins = 2;
+    s.computerOrPlayerOneWins = 2;
     const Outcome lost = start(s).takeStick(15);
     const auto told = lost.told();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->message, Message::Lost);
-    EXPECT_EQ(told->state.firstLineWins, 2);
-    EXPECT_EQ(lost.state.firstLineWins, 3);
+    EXPECT_EQ(told->state.computerOrPlayerOneWins, 2);
+    EXPECT_EQ(lost.state.computerOrPlayerOneWins, 3);
     EXPECT_FALSE(told->state.stands(15));
 }

@@ -339,8 +339,8 @@ private slots:
         state.remaining = remaining;
         state.mode = mode;
         state.onTurn = Player::Two;
-        state.firstLineWins = 3;
-        state.secondLineWins = 4;
+        state.computerOrPlayerOneWins = 3;
+        state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
         QCOMPARE(announcementText(events, state, names, {names, names}), text);
     }
@@ -423,8 +423,8 @@ private slots:
         s.turnStart = turnStart;
         s.remaining = remaining;
         s.onTurn = onTurn;
-        s.firstLineWins = 2;
-        s.secondLineWins = 1;
+        s.computerOrPlayerOneWins = 2;
+        s.userOrPlayerTwoWins = 1;
         const std::array<QString, 2> names{first, QStringLiteral("Ben")};
         const std::array<QString, 2> captions =
             mode == Mode::Computer

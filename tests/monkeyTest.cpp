@@ -308,8 +308,8 @@ private:
             return fail(QStringLiteral("%1 sticks stand for a count of %2")
                             .arg(game.standingCount())
                             .arg(now.remaining));
-        if (p_.text("GC") != QString::number(now.firstLineWins) ||
-            p_.text("GA") != QString::number(now.secondLineWins))
+        if (p_.text("GC") != QString::number(now.computerOrPlayerOneWins) ||
+            p_.text("GA") != QString::number(now.userOrPlayerTwoWins))
             return fail("the score labels differ from the score");
         const bool computerMode = now.mode == trelvo::Mode::Computer;
         if (p_.in("Button16")->isHidden() == computerMode || p_.in("SP1")->isHidden() != computerMode ||
@@ -326,11 +326,11 @@ private:
             return fail("not exactly one of Anwender and Computer is checked");
 
         const bool newSeries = what_ == QStringLiteral("menu NeuesSpiel1");
-        const int secondGain = now.secondLineWins - before.secondLineWins;
-        const int firstGain = now.firstLineWins - before.firstLineWins;
+        const int secondGain = now.userOrPlayerTwoWins - before.userOrPlayerTwoWins;
+        const int firstGain = now.computerOrPlayerOneWins - before.computerOrPlayerOneWins;
         const int endings = int(messages_.count("Verloren") + messages_.count("Gewonnen"));
         if (newSeries || lineUpChanged_) {
-            if (now.secondLineWins != 0 || now.firstLineWins != 0)
+            if (now.userOrPlayerTwoWins != 0 || now.computerOrPlayerOneWins != 0)
                 return fail("a new series or line-up kept a score");
         } else if (!wasDecided && game.isDecided()) {
             if (!((secondGain == 1 && firstGain == 0) || (secondGain == 0 && firstGain == 1)) || endings != 1)

@@ -275,8 +275,8 @@ void TForm1::redraw(const trelvo::State& s) {
 
     surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
     surface_->setPlayerNames(Presenter::names(s));
-    surface_->setScoreLine(0, Presenter::scoreCaption(s, 0), s.firstLineWins);
-    surface_->setScoreLine(1, Presenter::scoreCaption(s, 1), s.secondLineWins);
+    surface_->setScoreLine(0, Presenter::scoreCaption(s, 0), s.computerOrPlayerOneWins);
+    surface_->setScoreLine(1, Presenter::scoreCaption(s, 1), s.userOrPlayerTwoWins);
     surface_->setNameOnTurn(Presenter::nameOf(s, s.onTurn));
     surface_->setNarration(presenter_.narration(s));
     AN->setChecked(s.starter == Starter::User);

@@ -89,8 +89,8 @@ const QString goOn = QStringLiteral("„Weiter“ legt eine neue Reihe.");
 
 QString score(const State& state, const std::array<QString, 2>& scoreCaptions) {
     return QStringLiteral("Stand: %1 %2, %3 %4.")
-        .arg(scoreCaptions[0], QString::number(state.firstLineWins), scoreCaptions[1],
-             QString::number(state.secondLineWins));
+        .arg(scoreCaptions[0], QString::number(state.computerOrPlayerOneWins), scoreCaptions[1],
+             QString::number(state.userOrPlayerTwoWins));
 }
 
 } // namespace
