@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "table/ScoreBox.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QSet>
@@ -436,11 +437,14 @@ void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
         QCOMPARE(press(Qt::Key_Plus), growing);
         QVERIFY(grown < 40);
     }
+    auto* news = p.in<QLabel>("narration");
+    QTRY_COMPARE(news->text(), QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht."));
     QCOMPARE(offered(smaller), roomToGrow);
     for (bool shrinking = true; shrinking;) {
         shrinking = offered(smaller);
         QCOMPARE(press(Qt::Key_Minus), shrinking);
     }
+    QTRY_COMPARE(news->text(), QStringLiteral("Kleiner geht es nicht: Das ist die ursprüngliche Größe."));
     QCOMPARE(offered(larger), roomToGrow);
 
     p.Form1.showMaximized();
