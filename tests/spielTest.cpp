@@ -3,6 +3,7 @@
 #include "table/ScoreBox.h"
 #include "words/Version.h"
 
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +69,9 @@ void spielTest::startsAsDesigned() {
     QVERIFY(p.in("Schummel")->isHidden());
     QVERIFY(p.action("AN")->isChecked());
     QVERIFY(!p.action("CO")->isChecked());
+    // One choice of two, drawn and told as such (radio items), not two boxes to tick.
+    const QActionGroup* starters = p.action("AN")->actionGroup();
+    QVERIFY(starters && starters == p.action("CO")->actionGroup() && starters->isExclusive());
     QCOMPARE(QApplication::focusWidget(), p.stick(1));
     QCOMPARE(p.in("Button16")->geometry(), QRect(136, 184, 75, 25));
     QCOMPARE(p.in("Button17")->geometry(), QRect(216, 184, 73, 25));

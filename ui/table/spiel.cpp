@@ -108,89 +108,192 @@ void TForm1::buildTable() {
     connect(surface_->playerButton(Player::Two), &QPushButton::clicked, this, &TForm1::SP2Click);
 }
 
-void TForm1::buildMenu() {
-    menuBar()->setObjectName(controls::window::MainMenu1);
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(controls::window::datei1);
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& text, auto handler) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    QAction* newGame = addItem(datei, controls::window::NeuesSpiel1, QStringLiteral("&Neues Spiel"),
-                               &TForm1::NeuesSpiel1Click);
-    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(datei, controls::window::Weiter1, QStringLiteral("&Weiter"), &TForm1::Button17Click);
-    addItem(datei, controls::window::Computer1, QStringLiteral("&Computer"), &TForm1::Button16Click);
-    datei->addSeparator()->setObjectName(controls::window::N1);
-    // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
-    QAction* quit = addItem(datei, controls::window::Ende1, QStringLiteral("&Ende"), &TForm1::Ende1Click);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+namespace {
 
-    QMenu* optionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    optionen->setObjectName(controls::window::Optionen1);
-    QMenu* werBeginnt = optionen->addMenu(QStringLiteral("&Wer fängt an"));
-    werBeginnt->setObjectName(controls::window::Werfngtan1);
-    werBeginnt->menuAction()->setObjectName(controls::window::Werfngtan1);
-    AN = addItem(werBeginnt, controls::window::AN, QStringLiteral("&Anwender"), &TForm1::ANClick);
-    CO = addItem(werBeginnt, controls::window::CO, QStringLiteral("&Computer"), &TForm1::COClick);
-    auto* starters = new QActionGroup(this);
-    starters->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction* item : {AN, CO}) {
-        item->setCheckable(true);
-        starters->addAction(item);
+// How an item of the menu is checked, if at all.
+enum class Check {
+    None,
+    OneOf, // one of its menu's checked items, chosen by the player; acts when chosen
+    OnOff, // checked and unchecked on its own; acts on each change, the desktop's too
+};
+
+} // namespace
+
+// The menu as the player meets it, one entry for each item, in order: its object name, its caption with
+// the letter that picks it (after "&"; none: a separator), its keys, what it does and how it is checked,
+// and, where it cannot always act, when its menu offers it. A submenu's entry names the submenu; its
+// items follow it up to the entry that ends it. Built by one loop.
+struct TForm1::MenuEntry {
+    enum class Kind { Menu, Submenu, EndSubmenu, Item, Separator };
+    Kind kind;
+    QLatin1String name;
+    const char* caption = nullptr;
+    QList<QKeySequence> keys{};
+    void (TForm1::*act)() = nullptr;
+    Check check = Check::None;
+    bool (TForm1::*offered)() = nullptr;
+};
+
+const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
+    using K = MenuEntry::Kind;
+    namespace w = controls::window;
+    static const std::vector<MenuEntry> entries{
+        {K::Menu, w::datei1, "&Datei"},
+        {K::Item,
+         w::NeuesSpiel1,
+         "&Neues Spiel",
+         {QKeySequence(Qt::CTRL | Qt::Key_N)},
+         &TForm1::NeuesSpiel1Click},
+        {K::Item, w::Weiter1, "&Weiter", {}, &TForm1::Button17Click},
+        {K::Item, w::Computer1, "&Computer", {}, &TForm1::Button16Click},
+        {K::Separator, w::N1},
+        // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
+        {K::Item, w::Ende1, "&Ende", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::Ende1Click},
+
+        {K::Menu, w::Optionen1, "&Optionen"},
+        {K::Submenu, w::Werfngtan1, "&Wer fängt an"},
+        {K::Item, w::AN, "&Anwender", {}, &TForm1::ANClick, Check::OneOf},
+        {K::Item, w::CO, "&Computer", {}, &TForm1::COClick, Check::OneOf},
+        {K::EndSubmenu, w::Werfngtan1},
+        {K::Item, w::Einstellungn1, "&Einstellungen", {}, &TForm1::Einstellungn1Click},
+
+        {K::Menu, w::Ansicht1, "&Ansicht"},
+        // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
+        {K::Item,
+         w::Groesser1,
+         "&Größer",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         &TForm1::Groesser1Click,
+         Check::None,
+         &TForm1::canGrow},
+        {K::Item,
+         w::Kleiner1,
+         "&Kleiner",
+         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         &TForm1::Kleiner1Click,
+         Check::None,
+         &TForm1::canShrink},
+        {K::Item,
+         w::Originalgroesse1,
+         "&Originalgröße",
+         {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         &TForm1::Originalgroesse1Click},
+        {K::Separator, w::N2},
+        {K::Item, w::HoherKontrast1, "&Hoher Kontrast", {}, &TForm1::HoherKontrast1Click, Check::OnOff},
+
+        // F2 and F3, beside the rules' F1: no plain function key is the screen reader's (Orca's are held
+        // with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come with
+        // Alt, Ctrl+Alt or Super). Asking changes nothing in play.
+        {K::Menu, w::Hilfe1, "&Hilfe"},
+        {K::Item,
+         w::Spielregeln1,
+         "&Spielregeln",
+         {QKeySequence(QKeySequence::HelpContents)},
+         &TForm1::Spielregeln1Click},
+        {K::Item, w::WieStehtEs1, "&Wie steht es?", {QKeySequence(Qt::Key_F2)}, &TForm1::WieStehtEs1Click},
+        {K::Item,
+         w::LetzteAnsage1,
+         "&Letzte Ansage",
+         {QKeySequence(Qt::Key_F3)},
+         &TForm1::LetzteAnsage1Click},
+        {K::Item, w::UeberTrelvo1, "Ü&ber Trelvo", {}, &TForm1::UeberTrelvo1Click},
+    };
+    return entries;
+}
+
+void TForm1::buildMenu() {
+    using K = MenuEntry::Kind;
+    menuBar()->setObjectName(controls::window::MainMenu1);
+    QMenu* top = nullptr;          // the menu of the menu bar the entries go into
+    QMenu* into = nullptr;         // the menu or submenu they go into
+    QActionGroup* oneOf = nullptr; // the checked choice of the submenu or menu being built
+    for (const MenuEntry& entry : menuEntries()) {
+        switch (entry.kind) {
+        case K::Menu:
+            top = into = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+            into->setObjectName(entry.name);
+            oneOf = nullptr;
+            break;
+        case K::Submenu:
+            into = top->addMenu(QString::fromUtf8(entry.caption));
+            into->setObjectName(entry.name);
+            into->menuAction()->setObjectName(entry.name);
+            oneOf = nullptr;
+            break;
+        case K::EndSubmenu:
+            into = top;
+            oneOf = nullptr;
+            break;
+        case K::Separator:
+            into->addSeparator()->setObjectName(entry.name);
+            break;
+        case K::Item:
+            addMenuItem(into, entry, oneOf);
+            break;
+        }
     }
     AN->setChecked(true);
-    addItem(optionen, controls::window::Einstellungn1, QStringLiteral("&Einstellungen"),
-            &TForm1::Einstellungn1Click);
-
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    ansicht->setObjectName(controls::window::Ansicht1);
-    connect(ansicht, &QMenu::aboutToShow, this, &TForm1::offerZoomSteps);
-    // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-    larger_ =
-        addItem(ansicht, controls::window::Groesser1, QStringLiteral("&Größer"), &TForm1::Groesser1Click);
-    larger_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    smaller_ =
-        addItem(ansicht, controls::window::Kleiner1, QStringLiteral("&Kleiner"), &TForm1::Kleiner1Click);
-    smaller_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* original = addItem(ansicht, controls::window::Originalgroesse1, QStringLiteral("&Originalgröße"),
-                                &TForm1::Originalgroesse1Click);
-    original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    ansicht->addSeparator()->setObjectName(controls::window::N2);
-    HoherKontrast1 = ansicht->addAction(QStringLiteral("&Hoher Kontrast"));
-    HoherKontrast1->setObjectName(controls::window::HoherKontrast1);
-    HoherKontrast1->setCheckable(true);
-    connect(HoherKontrast1, &QAction::toggled, this, &TForm1::HoherKontrast1Click);
-
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(controls::window::Hilfe1);
-    QAction* rules = addItem(hilfe, controls::window::Spielregeln1, QStringLiteral("&Spielregeln"),
-                             [this] { Hilfe::showRules(this, rulesKeys_, surface_->factor()); });
-    rules->setShortcut(QKeySequence::HelpContents);
-    // F2 and F3, beside the rules' F1: no plain function key is the screen reader's (Orca's are held with
-    // its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come with Alt,
-    // Ctrl+Alt or Super). Asking changes nothing in play.
-    QAction* standing = addItem(hilfe, controls::window::WieStehtEs1, QStringLiteral("&Wie steht es?"),
-                                &TForm1::WieStehtEs1Click);
-    standing->setShortcut(QKeySequence(Qt::Key_F2));
-    QAction* again = addItem(hilfe, controls::window::LetzteAnsage1, QStringLiteral("&Letzte Ansage"),
-                             &TForm1::LetzteAnsage1Click);
-    again->setShortcut(QKeySequence(Qt::Key_F3));
-    addItem(hilfe, controls::window::UeberTrelvo1, QStringLiteral("Ü&ber Trelvo"),
-            [this] { Hilfe::showAbout(this, surface_->factor()); });
 
     designedMenuFonts_.emplace_back(menuBar(), menuBar()->font());
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         designedMenuFonts_.emplace_back(menu, menu->font());
 
-    qApp->installEventFilter(new AskingKeys(this, {rules, standing, again}));
+    namespace w = controls::window;
+    const auto item = [this](QLatin1String name) { return findChild<QAction*>(name); };
+    qApp->installEventFilter(
+        new AskingKeys(this, {item(w::Spielregeln1), item(w::WieStehtEs1), item(w::LetzteAnsage1)}));
     new MenuBarKeyboard(menuBar());
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {newGame->shortcut(),  quit->shortcut(),     rules->shortcut(),    larger_->shortcut(),
-                  smaller_->shortcut(), original->shortcut(), standing->shortcut(), again->shortcut()};
+    rulesKeys_ = {item(w::NeuesSpiel1)->shortcut(),
+                  item(w::Ende1)->shortcut(),
+                  item(w::Spielregeln1)->shortcut(),
+                  larger_->shortcut(),
+                  smaller_->shortcut(),
+                  item(w::Originalgroesse1)->shortcut(),
+                  item(w::WieStehtEs1)->shortcut(),
+                  item(w::LetzteAnsage1)->shortcut()};
+}
+
+void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf) {
+    QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+    action->setObjectName(entry.name);
+    action->setShortcuts(entry.keys);
+    const auto act = entry.act;
+    switch (entry.check) {
+    case Check::None:
+        connect(action, &QAction::triggered, this, [this, act] { (this->*act)(); });
+        break;
+    case Check::OneOf:
+        action->setCheckable(true);
+        if (!oneOf) {
+            oneOf = new QActionGroup(menu);
+            oneOf->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        }
+        oneOf->addAction(action);
+        connect(action, &QAction::triggered, this, [this, act] { (this->*act)(); });
+        break;
+    case Check::OnOff:
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, act] { (this->*act)(); });
+        break;
+    }
+    // Offered as its menu opens: only there is its state seen or told, and the window cannot change while
+    // the menu is open. Its keys call the same handler whether it is offered or not (keyPressEvent).
+    if (const auto offered = entry.offered)
+        connect(menu, &QMenu::aboutToShow, action,
+                [this, action, offered] { action->setEnabled((this->*offered)()); });
+    namespace w = controls::window;
+    if (entry.name == w::AN)
+        AN = action;
+    else if (entry.name == w::CO)
+        CO = action;
+    else if (entry.name == w::HoherKontrast1)
+        HoherKontrast1 = action;
+    else if (entry.name == w::Groesser1)
+        larger_ = action;
+    else if (entry.name == w::Kleiner1)
+        smaller_ = action;
 }
 
 // The pictures of the menu's items: none is seen before a menu opens.
@@ -334,13 +437,13 @@ bool TForm1::atDesignedSize() const {
     return surface_->factor() < 1.01 && !isMaximized(); // a little over counts as the designed size
 }
 
-// "Größer" and "Kleiner" offered exactly where they would change the window, as their menu opens: only
-// there is the state seen or told, and the window cannot change while the menu is open. Their keys call
-// the same handlers whether offered or not (keyPressEvent), so nothing else needs it; kept off the start,
-// where measuring the menu bar at the next step would cost what the whole menu does.
-void TForm1::offerZoomSteps() {
-    larger_->setEnabled(fitsAt(largerStep()));
-    smaller_->setEnabled(!atDesignedSize());
+// "Größer" and "Kleiner" can act: the next step fits the screen; the window is larger than designed.
+bool TForm1::canGrow() {
+    return fitsAt(largerStep());
+}
+
+bool TForm1::canShrink() {
+    return !atDesignedSize();
 }
 
 // The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
@@ -475,13 +578,21 @@ void TForm1::Kleiner1Click() {
         zoomTo(smallerStep());
 }
 
+void TForm1::Spielregeln1Click() {
+    Hilfe::showRules(this, rulesKeys_, surface_->factor());
+}
+
+void TForm1::UeberTrelvo1Click() {
+    Hilfe::showAbout(this, surface_->factor());
+}
+
 void TForm1::Originalgroesse1Click() {
     zoomTo(1);
 }
 
 // Checked or unchecked by the player or by the desktop's wish; every window follows, the open ones at once.
-void TForm1::HoherKontrast1Click(bool checked) {
-    useContrast(checked ? look::Contrast::High : look::Contrast::Designed);
+void TForm1::HoherKontrast1Click() {
+    useContrast(HoherKontrast1->isChecked() ? look::Contrast::High : look::Contrast::Designed);
     showTableColours();
 }
 

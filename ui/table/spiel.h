@@ -18,6 +18,8 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class Surface;
 class TE;
 class TFr;
@@ -58,7 +60,9 @@ public:
     void Groesser1Click();
     void Kleiner1Click();
     void Originalgroesse1Click();
-    void HoherKontrast1Click(bool checked);
+    void HoherKontrast1Click();
+    void Spielregeln1Click();
+    void UeberTrelvo1Click();
     void WieStehtEs1Click();
     void LetzteAnsage1Click();
 
@@ -91,7 +95,11 @@ private:
     qreal largerStep() const;
     qreal smallerStep() const;
     bool atDesignedSize() const;
-    void offerZoomSteps();
+    bool canGrow();
+    bool canShrink();
+    struct MenuEntry;
+    static const std::vector<MenuEntry>& menuEntries();
+    void addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf);
     qreal menuFactor() const;
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
