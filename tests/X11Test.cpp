@@ -254,6 +254,14 @@ bool pointerAway(const QScreen* screen) {
            serverEventsHandled();
 }
 
+// `widget` as the X server shows it, from its window's picture.
+QImage pictureOnScreen(const QWidget* widget) {
+    const QPoint origin = widget->mapTo(widget->window(), QPoint());
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+        .toImage();
+}
+
 // The buttons of `window` that look to be the default one.
 QList<QPushButton*> defaultButtons(const QWidget* window) {
     QList<QPushButton*> out;
@@ -533,12 +541,7 @@ private slots:
         Program p;
         QVERIFY(settled(p));
         QMenuBar* bar = p.Form1.menuBar();
-        const auto onScreen = [bar] {
-            const QPoint origin = bar->mapTo(bar->window(), QPoint());
-            return bar->screen()
-                ->grabWindow(bar->window()->winId(), origin.x(), origin.y(), bar->width(), bar->height())
-                .toImage();
-        };
+        const auto onScreen = [bar] { return pictureOnScreen(bar); };
         const QImage without = onScreen();
         QVERIFY(tapKey("alt+a"));
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
@@ -567,12 +570,7 @@ private slots:
         Program p;
         QVERIFY(settled(p));
         QMenuBar* bar = p.Form1.menuBar();
-        const auto onScreen = [bar] {
-            const QPoint origin = bar->mapTo(bar->window(), QPoint());
-            return bar->screen()
-                ->grabWindow(bar->window()->winId(), origin.x(), origin.y(), bar->width(), bar->height())
-                .toImage();
-        };
+        const auto onScreen = [bar] { return pictureOnScreen(bar); };
         const QImage without = onScreen();
         QVERIFY(tapKey("alt+a"));
         QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
