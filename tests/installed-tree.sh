@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the desktop integration there: every file in its
 # standard place, the validators silent, and the manual page readable.
+#
+#   tests/installed-tree.sh BUILD_DIR [BINDIR]     BINDIR as the build was configured: bin unless told
 set -euo pipefail
 build_dir=$1
+bindir=${2:-bin}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/trelvo share/man/man6/trelvo.6.gz \
+for file in "$bindir/trelvo" share/man/man6/trelvo.6.gz \
     share/applications/de.trelvo.Trelvo.desktop share/metainfo/de.trelvo.Trelvo.metainfo.xml \
     share/icons/hicolor/scalable/apps/de.trelvo.Trelvo.svg; do
     [ -e "$prefix/$file" ] || { echo "missing: $file"; status=1; }

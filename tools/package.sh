@@ -12,15 +12,13 @@ ensure_packages dpkg-dev file lintian devscripts blhc
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:?this is no Debian release with a code name}")
 out=$repo_root/build/package
 version=$(dpkg-parsechangelog -l "$repo_root/debian/changelog" -S Version)
-source_dir=$out/trelvo-$version
 rm -rf "$out"
 mkdir -p "$out"
-"$repo_root/tools/in-debian.sh" --bind "$out" "$release" tools/package-in-root.sh "$source_dir" \
+"$repo_root/tools/in-debian.sh" --bind "$out" "$release" tools/package-in-root.sh "$out" \
     >"$out/build.log" 2>&1 || {
     show_log_tail "the package build in a fresh root of Debian $release failed" "$out/build.log" 120
     exit 1
 }
-rm -rf "$source_dir"
 cd "$out"
 echo "built $(ls -- *.deb | sed 's|^|build/package/|' | tr '\n' ' ')in a fresh root of Debian $release"
 

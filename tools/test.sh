@@ -2,8 +2,10 @@
 # Builds the game with its tests and runs every test headless: once in the dev build, then again under
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then checks that the test command's own
 # scripts say why when they fail; then builds the Debian package of this machine's release twice, each in
-# a fresh root of that release, checks it with lintian, compares the two, and installs, tries and purges
-# it as a user would, in another fresh root. On this machine it installs only the packages it needs.
+# a fresh root of that release (the first running the tests a build root can run, the second under
+# another environment and without them), checks it with lintian, compares the two, installs, tries and
+# purges it as a user would, in another fresh root, and lets piuparts install and purge it in a clean one.
+# On this machine it installs only the packages it needs.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # bsdutils has `script`, which gives the screen reader a terminal: essential up to Debian 13, no longer
@@ -23,3 +25,5 @@ echo "== the Debian package, built twice in fresh roots"
 "$repo_root/tools/reproducible.sh"
 echo "== the Debian package, installed, tried and purged in a fresh root"
 "$repo_root/tests/package-install.sh" "$repo_root/build/package"
+echo "== the Debian package, installed and purged by piuparts in a clean root"
+"$repo_root/tests/piuparts.sh" "$repo_root/build/package"
