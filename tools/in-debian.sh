@@ -64,6 +64,8 @@ if [ "$(id -u)" -ne 0 ]; then
         "$0" "${again[@]}" --arch "$arch" "$release" "$@"
 fi
 ensure_packages mmdebstrap util-linux
+# mmdebstrap tells with arch-test which other architectures this machine runs.
+[ "$arch" = "$(dpkg --print-architecture)" ] || ensure_packages arch-test
 # pivot_root is util-linux's up to Debian 13, util-linux-extra's from Debian 14 on.
 command -v pivot_root >/dev/null || ensure_packages util-linux-extra
 
