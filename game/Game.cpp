@@ -40,6 +40,19 @@ int State::takenThisTurn() const {
     return turnStart - remaining;
 }
 
+Mover State::mover() const {
+    if (mode == Mode::Computer)
+        return Mover::User;
+    return onTurn == Player::One ? Mover::PlayerOne : Mover::PlayerTwo;
+}
+
+std::vector<Move> State::rowMoves() const {
+    std::vector<Move> all = moves;
+    if (const int taken = std::max(0, takenThisTurn()); taken > 0)
+        all.push_back({mover(), taken});
+    return all;
+}
+
 std::optional<Told> Outcome::told() const {
     for (const Event& event : events)
         if (const auto* told = std::get_if<Told>(&event))
@@ -64,6 +77,8 @@ void Game::layOut(int count) {
     for (int k = 1; k <= stickCount; ++k)
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
     state_.rowUntouched = true;
+    state_.rowStart = count;
+    state_.moves.clear();
     events_.emplace_back(RowLaidOut{count});
 }
 
@@ -156,10 +171,10 @@ void Game::setMode(Mode mode) {
     startLineUp(true);
 }
 
-// Player 1's turn begins here: sticks taken before the players were named belong to nobody's turn.
+// Player 1's turn begins here: the turn under way before the players were named ends with what it took.
 Outcome Game::confirmPlayers(PlayerNames names) {
+    endTurn();
     state_.onTurn = Player::One;
-    state_.turnStart = state_.remaining;
     const bool another = names != state_.players;
     state_.players = std::move(names);
     startLineUp(another);
@@ -187,7 +202,7 @@ Outcome Game::handOver(Player next) {
     if (isDecided()) {
         events_.emplace_back(PressedAfterEnd{});
     } else if (checkTurn()) {
-        state_.turnStart = state_.remaining;
+        endTurn();
         state_.onTurn = next;
         events_.emplace_back(HandedOver{});
     }
@@ -217,7 +232,14 @@ Outcome Game::ComputerZug() {
     return outcome();
 }
 
+void Game::endTurn() {
+    if (const int taken = state_.takenThisTurn(); taken > 0)
+        state_.moves.push_back({state_.mover(), taken});
+    state_.turnStart = state_.remaining;
+}
+
 void Game::computerMove() {
+    endTurn();
     const unsigned move = computerChoice(state_.remaining, random_);
     const auto take = static_cast<std::int32_t>(move);
     const bool takesLastStick = state_.remaining - take < 1;
@@ -235,6 +257,7 @@ void Game::computerMove() {
     }
     state_.turnStart = state_.remaining;
     state_.rowUntouched = false;
+    state_.moves.push_back({Mover::Computer, static_cast<int>(hidden)});
     events_.emplace_back(ComputerTook{static_cast<int>(hidden)});
 }
 

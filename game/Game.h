@@ -68,6 +68,8 @@ private:
     void penalty();
     // Runs the turn-end test and punishes a failed one. Returns whether the turn was legal.
     bool checkTurn();
+    // The turn under way ends: what it took is a move of the row's, and the next turn begins here.
+    void endTurn();
     void computerMove();
     void clearScores(ScoresCleared cleared);
     // Who plays whom changed (`another`), or was confirmed again; another line-up's series starts at 0 to 0.

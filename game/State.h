@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace trelvo {
 
@@ -29,6 +30,15 @@ enum class Starter { User, Computer };
 // The names two players were given, as shown, player 1's first.
 using PlayerNames = std::array<std::u16string, 2>;
 
+// Who made a move on a row: the user or the computer against the computer, a player between two.
+enum class Mover { User, Computer, PlayerOne, PlayerTwo };
+// One move on a row: a turn's sticks, or the computer's take (the sticks that vanished).
+struct Move {
+    Mover by = Mover::User;
+    int sticks = 0;
+    bool operator==(const Move&) const = default;
+};
+
 // Everything a window shows of a game, and all the rules keep between operations.
 struct State {
     std::array<bool, stickCount> standing{}; // standing[k - 1] for stick k
@@ -48,11 +58,19 @@ struct State {
     // again once the game goes back to the computer.
     PlayerNames players{};
     bool rowUntouched = true; // nothing taken and no move made since the row was laid out
+    // The row on the table as it went: the count it was laid out with and its moves in order, each turn
+    // once it closed and each of the computer's takes. The turn under way is in rowMoves().
+    std::int32_t rowStart = minRow;
+    std::vector<Move> moves;
 
     static State initial();
     bool stands(int stick) const;
     int standingCount() const;
     int takenThisTurn() const; // the sticks the player on turn has taken since the turn began
+    Mover mover() const;       // who takes now: the user against the computer, else the player on turn
+    // The row's moves with the turn under way after them, where it has taken a stick: every stick taken
+    // from the row is in one of them.
+    std::vector<Move> rowMoves() const;
     bool operator==(const State&) const = default;
 };
 

@@ -248,6 +248,25 @@ private slots:
         }) << QStringList{midTurn, midTurn} << noBox;
         QTest::newRow("F3 after a take")
             << takeOne << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."} << noBox;
+        // The row's moves, the turn under way last; told, F3 still tells the game's own news.
+        QTest::newRow("F4 mid-turn")
+            << Step([](Program& p) {
+                   p.takeFromLeft(1);
+                   p.click("Button16");
+                   QTRY_COMPARE(toldLast(p),
+                                QStringLiteral("Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."));
+                   p.takeFromLeft(1);
+                   QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 12 Streichhölzer."));
+               })
+            << Step(key(Qt::Key_F4))
+            << QStringList{"Reihe mit 15: du 1, Computer 1, du 1. Noch 12 Streichhölzer."} << noBox;
+        QTest::newRow("F3 after F4") << Step([](Program& p) {
+            p.takeFromLeft(1);
+            QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
+            typeKey(Qt::Key_F4);
+            QTRY_COMPARE(toldLast(p), QStringLiteral("Reihe mit 15: du 1. Noch 14 Streichhölzer."));
+        }) << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."}
+                                     << noBox;
         // F3 tells the game's last news, not the answer to the question before it.
         QTest::newRow("F3 after F2") << Step([midTurn](Program& p) {
             p.takeFromLeft(1);
@@ -298,6 +317,13 @@ private slots:
             << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
                            "Anna 0, Bert 0."}
             << noBox;
+        QTest::newRow("F4, two players") << Step([](Program& p) {
+            nameThePlayers(p);
+            p.takeFromLeft(2);
+            p.click("SP2");
+            p.takeFromLeft(3);
+        }) << Step(key(Qt::Key_F4)) << QStringList{"Reihe mit 15: Anna 2, Bert 3. Noch 10 Streichhölzer."}
+                                         << noBox;
         QTest::newRow("F2 on a decided game") << lost << Step(key(Qt::Key_F2))
                                               << QStringList{"Das Spiel ist vorbei. Stand: Computer 1, "
                                                              "Anwender 0. „Weiter“ legt eine neue Reihe."}
@@ -543,6 +569,7 @@ private slots:
                 const char* colours = high ? ", high contrast" : "";
                 QTest::addRow("F2, factor %g%s", factor, colours) << int(Qt::Key_F2) << 0 << factor << high;
                 QTest::addRow("F3, factor %g%s", factor, colours) << int(Qt::Key_F3) << 0 << factor << high;
+                QTest::addRow("F4, factor %g%s", factor, colours) << int(Qt::Key_F4) << 0 << factor << high;
             }
         QTest::newRow("Strg+- at the designed size")
             << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 1.0 << false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -637,6 +638,11 @@ private:
         const State& now = game_.state();
         SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(int(op)));
         ASSERT_EQ(game_.standingCount(), std::max(now.remaining, 0)) << "standing sticks match the count";
+        int moved = 0;
+        for (const Move& move : now.rowMoves())
+            moved += move.sticks;
+        ASSERT_EQ(now.rowStart - moved, game_.standingCount())
+            << "every stick gone is in one of the row's moves";
         ASSERT_LE(now.remaining, maxRow);
         if (recorder_.last) {
             ASSERT_EQ(*recorder_.last, now) << "the outcome ends in the game's state";
@@ -916,3 +922,109 @@ TEST_F(GameTest, AMessageCarriesTheStateAtItsStep) {
     EXPECT_EQ(lost.state.computerOrPlayerOneWins, 3);
     EXPECT_FALSE(told->state.stands(15));
 }
+
+// ---- the row's moves -------------------------------------------------------------------------
+
+namespace {
+
+// A game played by a script of steps: "t2" takes the two lowest standing sticks, "c" closes the turn
+// against the computer, "h1" and "h2" hand over to player 1 or 2, "n" names Anna and Bert, "f" lays a
+// fresh row.
+void play(Game& g, std::string_view script) {
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        switch (script[i]) {
+        case 't':
+            for (int n = script[++i] - '0'; n > 0; --n)
+                (void)g.takeStick(standingSticks(g.state()).front());
+            break;
+        case 'c':
+            (void)g.closeTurn();
+            break;
+        case 'h':
+            (void)g.handOver(script[++i] == '1' ? Player::One : Player::Two);
+            break;
+        case 'n':
+            (void)g.confirmPlayers(annaAndBert);
+            break;
+        case 'f':
+            (void)g.freshRow();
+            break;
+        }
+    }
+}
+
+struct RowCase {
+    const char* name;
+    State start;
+    const char* script;
+    int rowStart;
+    std::vector<Move> moves;
+};
+
+State twoPlayers() {
+    State s = State::initial();
+    s.mode = Mode::TwoPlayers;
+    return s;
+}
+
+State rowOfTwo() {
+    State s = firstSticks(2);
+    s.rowStart = 2;
+    return s;
+}
+
+const Move user1{Mover::User, 1}, user2{Mover::User, 2}, user3{Mover::User, 3};
+const Move computer1{Mover::Computer, 1}, computer2{Mover::Computer, 2};
+
+// The computer's answers are its winning line: from 14 and 10 it takes 1, from 19 and 15 it takes 2.
+const std::vector<RowCase> rowCases{
+    {"nothing yet", State::initial(), "", 15, {}},
+    {"a turn closed and answered", State::initial(), "t1c", 15, {user1, computer1}},
+    {"the turn under way last", State::initial(), "t1ct3", 15, {user1, computer1, user3}},
+    {"a penalty lays another row", withSettings(State::initial(), 20), "ft1cc", 15, {}},
+    {"a fresh row after moves", State::initial(), "t1cf", 15, {}},
+    {"the computer opens the row",
+     withSettings(State::initial(), 15, Starter::Computer),
+     "f",
+     15,
+     {computer2}},
+    {"a row of 20, then its moves",
+     withSettings(State::initial(), 20),
+     "ft1ct2",
+     20,
+     {user1, computer2, user2}},
+    {"two players",
+     twoPlayers(),
+     "nt2h2t3h1t1",
+     15,
+     {{Mover::PlayerOne, 2}, {Mover::PlayerTwo, 3}, {Mover::PlayerOne, 1}}},
+    {"taken before the players were named", twoPlayers(), "t2n", 15, {{Mover::PlayerOne, 2}}},
+    {"decided by the last stick", rowOfTwo(), "t2", 2, {user2}},
+};
+
+class RowMovesTest : public ::testing::TestWithParam<RowCase> {};
+
+} // namespace
+
+// The row's moves are those made since it was laid out, in order, each by whoever made it, the turn under
+// way last; every stick gone from the row is in one of them.
+TEST_P(RowMovesTest, TheRowTellsItsMovesInOrder) {
+    const RowCase& c = GetParam();
+    Game g(c.start);
+    play(g, c.script);
+    EXPECT_EQ(g.state().rowStart, c.rowStart);
+    EXPECT_EQ(g.state().rowMoves(), c.moves);
+    int taken = 0;
+    for (const Move& move : g.state().rowMoves())
+        taken += move.sticks;
+    EXPECT_EQ(c.rowStart - taken, g.standingCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowMovesTest, ::testing::ValuesIn(rowCases),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });

@@ -229,7 +229,7 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
     for (const QAction* item : p.Form1.findChildren<QAction*>())
         if (!item->shortcut().isEmpty())
             menuKeys << item->shortcut().toString(QKeySequence::NativeText);
-    QCOMPARE(menuKeys.size(), 8);
+    QCOMPARE(menuKeys.size(), 9);
 
     QString rules;
     whenModal("Spielregeln", [&](QWidget* modal) {

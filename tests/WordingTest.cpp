@@ -15,6 +15,7 @@ using namespace trelvo;
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Player)
 Q_DECLARE_METATYPE(trelvo::Events)
+Q_DECLARE_METATYPE(std::vector<trelvo::Move>)
 
 namespace {
 
@@ -431,6 +432,60 @@ private slots:
                 ? std::array<QString, 2>{QStringLiteral("Computer"), QStringLiteral("Anwender")}
                 : names;
         QCOMPARE(standingText(s, names, captions), text);
+    }
+
+    void theRowIsToldFromItsStart_data() {
+        QTest::addColumn<int>("rowStart");
+        QTest::addColumn<std::vector<Move>>("moves");
+        QTest::addColumn<int>("turnStart");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<Player>("onTurn");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing yet") << 17 << std::vector<Move>{} << 17 << 17 << Mode::Computer << Player::One
+                                     << "Reihe mit 17: noch kein Zug. Noch 17 Streichhölzer.";
+        QTest::newRow("against the computer, the turn under way last")
+            << 17 << std::vector<Move>{{Mover::User, 2}, {Mover::Computer, 3}} << 12 << 11 << Mode::Computer
+            << Player::One << "Reihe mit 17: du 2, Computer 3, du 1. Noch 11 Streichhölzer.";
+        QTest::newRow("the computer opened, one left")
+            << 15 << std::vector<Move>{{Mover::Computer, 2}, {Mover::User, 3},     {Mover::Computer, 1},
+                                       {Mover::User, 3},     {Mover::Computer, 3}, {Mover::User, 2}}
+            << 1 << 1 << Mode::Computer << Player::One
+            << "Reihe mit 15: Computer 2, du 3, Computer 1, du 3, Computer 3, du 2. Noch 1 Streichholz.";
+        QTest::newRow("two players, by their names")
+            << 15 << std::vector<Move>{{Mover::PlayerOne, 2}, {Mover::PlayerTwo, 3}} << 10 << 10
+            << Mode::TwoPlayers << Player::One << "Reihe mit 15: Anna 2, Ben 3. Noch 10 Streichhölzer.";
+        QTest::newRow("decided by player 2")
+            << 15
+            << std::vector<Move>{{Mover::PlayerOne, 3},
+                                 {Mover::PlayerTwo, 3},
+                                 {Mover::PlayerOne, 3},
+                                 {Mover::PlayerTwo, 3},
+                                 {Mover::PlayerOne, 2}}
+            << 1 << 0 << Mode::TwoPlayers << Player::Two
+            << "Reihe mit 15: Anna 3, Ben 3, Anna 3, Ben 3, Anna 2, Ben 1. Das Spiel ist vorbei.";
+        QTest::newRow("decided by the computer, past the row's end")
+            << 2 << std::vector<Move>{{Mover::User, 1}, {Mover::Computer, 1}} << -1 << -1 << Mode::Computer
+            << Player::One << "Reihe mit 2: du 1, Computer 1. Das Spiel ist vorbei.";
+    }
+
+    // Asked, the row is told move by move from the count it was laid out with: a row against its sentence.
+    void theRowIsToldFromItsStart() {
+        QFETCH(int, rowStart);
+        QFETCH(std::vector<Move>, moves);
+        QFETCH(int, turnStart);
+        QFETCH(int, remaining);
+        QFETCH(Mode, mode);
+        QFETCH(Player, onTurn);
+        QFETCH(QString, text);
+        State s = State::initial();
+        s.rowStart = rowStart;
+        s.moves = moves;
+        s.turnStart = turnStart;
+        s.remaining = remaining;
+        s.mode = mode;
+        s.onTurn = onTurn;
+        QCOMPARE(rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
     }
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its

@@ -138,9 +138,18 @@ private:
     }
 
     void chooseMenuItem() {
-        static const QList<const char*> items{
-            "NeuesSpiel1",   "Weiter1",      "Computer1",   "Ende1",         "AN",          "CO",
-            "Einstellungn1", "Spielregeln1", "WieStehtEs1", "LetzteAnsage1", "UeberTrelvo1"};
+        static const QList<const char*> items{"NeuesSpiel1",
+                                              "Weiter1",
+                                              "Computer1",
+                                              "Ende1",
+                                              "AN",
+                                              "CO",
+                                              "Einstellungn1",
+                                              "Spielregeln1",
+                                              "WieStehtEs1",
+                                              "LetzteAnsage1",
+                                              "ZuegeDerReihe1",
+                                              "UeberTrelvo1"};
         const char* item = oneOf(items);
         what_ = QStringLiteral("menu ") + item;
         p_.action(item)->trigger();

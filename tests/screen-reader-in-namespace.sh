@@ -387,6 +387,8 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Noch 14 Streichhölzer.'
     key Return
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
+    function_key 4 # the row's moves so far
+    told 'Reihe mit 15: du 1, Computer 1. Noch 13 Streichhölzer.'
     key Return # nothing taken
     box Geschummelt
     told 'Neue Reihe mit 15 Streichhölzern.'

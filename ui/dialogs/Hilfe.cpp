@@ -51,8 +51,9 @@ Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug geg
 Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
 %1: neues Spiel. %2: beendet das Programm. %3: diese Spielregeln.<br>
 %7: sagt, wie es steht: die Streichhölzer auf dem Tisch, wer dran ist und was er in diesem Zug genommen hat,
-und den Spielstand. %8: sagt die letzte Ansage des Spiels noch einmal. %3, %7 und %8 antworten überall, auch
-in einer Meldung, einem Dialog und einem offenen Menü.<br>
+und den Spielstand. %8: sagt die letzte Ansage des Spiels noch einmal. %9: sagt die Züge dieser Reihe, von
+ihrem Anfang an. %3, %7, %8 und %9 antworten überall, auch in einer Meldung, einem Dialog und einem offenen
+Menü.<br>
 %4 und %5: Fenster und Spielfläche größer und kleiner. %6: wieder die ursprüngliche Größe.</p>)";
 
 // The rules, with the menu's keys in the words the menu shows them in.
@@ -60,7 +61,7 @@ QString rulesText(const Hilfe::MenuKeys& keys) {
     const auto shown = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
     return QString::fromUtf8(rules).arg(shown(keys.newGame), shown(keys.quit), shown(keys.rules),
                                         shown(keys.larger), shown(keys.smaller), shown(keys.original),
-                                        shown(keys.standing), shown(keys.again));
+                                        shown(keys.standing), shown(keys.again), shown(keys.row));
 }
 
 // The text area, with the focus marked along its inside: it has no frame of its own to show it.

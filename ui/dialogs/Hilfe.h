@@ -11,7 +11,7 @@ namespace Hilfe {
 
 // The keys of the menu items the rules name, as the menu has them: the items own them.
 struct MenuKeys {
-    QKeySequence newGame, quit, rules, larger, smaller, original, standing, again;
+    QKeySequence newGame, quit, rules, larger, smaller, original, standing, again, row;
 };
 
 // The rules, naming the menu's `keys` as the menu shows them.

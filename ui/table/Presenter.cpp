@@ -42,6 +42,10 @@ QString Presenter::standing(const trelvo::State& state) const {
     return standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)});
 }
 
+QString Presenter::rowSoFar(const trelvo::State& state) const {
+    return rowText(state, names(state));
+}
+
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
     QString text = announcementText(std::exchange(untold_, {}), state, names(state),
                                     {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters});

@@ -37,6 +37,8 @@ public:
     const QString& lastAnnouncement() const { return lastAnnouncement_; }
     // Where the game stands in `state`, as the player asks for it.
     QString standing(const trelvo::State& state) const;
+    // The moves of the row on the table in `state`, as the player asks for them.
+    QString rowSoFar(const trelvo::State& state) const;
     // What the screen reader has yet to be told, forgotten unworded.
     void forgetUntold() { untold_.clear(); }
 

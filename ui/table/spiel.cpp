@@ -181,9 +181,9 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {K::Separator, w::N2},
         {K::Item, w::HoherKontrast1, "&Hoher Kontrast", {}, &TForm1::HoherKontrast1Click, Check::OnOff},
 
-        // F2 and F3, beside the rules' F1: no plain function key is the screen reader's (Orca's are held
-        // with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come with
-        // Alt, Ctrl+Alt or Super). Asking changes nothing in play.
+        // F2, F3 and F4, beside the rules' F1: no plain function key is the screen reader's (Orca's are
+        // held with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come
+        // with Alt, Ctrl+Alt or Super). Asking changes nothing in play.
         {K::Menu, w::Hilfe1, "&Hilfe"},
         {K::Item,
          w::Spielregeln1,
@@ -196,6 +196,11 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "&Letzte Ansage",
          {QKeySequence(Qt::Key_F3)},
          &TForm1::LetzteAnsage1Click},
+        {K::Item,
+         w::ZuegeDerReihe1,
+         "&Züge dieser Reihe",
+         {QKeySequence(Qt::Key_F4)},
+         &TForm1::ZuegeDerReihe1Click},
         {K::Item, w::UeberTrelvo1, "Ü&ber Trelvo", {}, &TForm1::UeberTrelvo1Click},
     };
     return entries;
@@ -240,8 +245,8 @@ void TForm1::buildMenu() {
 
     namespace w = controls::window;
     const auto item = [this](QLatin1String name) { return findChild<QAction*>(name); };
-    qApp->installEventFilter(
-        new AskingKeys(this, {item(w::Spielregeln1), item(w::WieStehtEs1), item(w::LetzteAnsage1)}));
+    qApp->installEventFilter(new AskingKeys(this, {item(w::Spielregeln1), item(w::WieStehtEs1),
+                                                   item(w::LetzteAnsage1), item(w::ZuegeDerReihe1)}));
     new MenuBarKeyboard(menuBar());
 
     // The keys the rules text names, the items' own.
@@ -252,7 +257,8 @@ void TForm1::buildMenu() {
                   smaller_->shortcut(),
                   item(w::Originalgroesse1)->shortcut(),
                   item(w::WieStehtEs1)->shortcut(),
-                  item(w::LetzteAnsage1)->shortcut()};
+                  item(w::LetzteAnsage1)->shortcut(),
+                  item(w::ZuegeDerReihe1)->shortcut()};
 }
 
 void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf) {
@@ -347,6 +353,15 @@ void TForm1::LetzteAnsage1Click() {
     answer([this] {
         const QString untold = news();
         return untold.isEmpty() ? presenter_.lastAnnouncement() : untold;
+    });
+}
+
+// The row's moves so far, with the news not told yet before them, as F2 tells it.
+void TForm1::ZuegeDerReihe1Click() {
+    answer([this] {
+        const QString untold = news();
+        const QString row = presenter_.rowSoFar(game_.state());
+        return untold.isEmpty() ? row : untold + u' ' + row;
     });
 }
 

@@ -65,6 +65,7 @@ public:
     void UeberTrelvo1Click();
     void WieStehtEs1Click();
     void LetzteAnsage1Click();
+    void ZuegeDerReihe1Click();
 
     // From the dialogs.
     void settingsConfirmed(const SettingsChoice& chosen);

@@ -50,8 +50,9 @@ inline constexpr QLatin1String N2("N2");                             // the line
 inline constexpr QLatin1String HoherKontrast1("HoherKontrast1");     // checked: everything in high contrast
 inline constexpr QLatin1String Hilfe1("Hilfe1");
 inline constexpr QLatin1String Spielregeln1("Spielregeln1");
-inline constexpr QLatin1String WieStehtEs1("WieStehtEs1");     // where the game stands, told
-inline constexpr QLatin1String LetzteAnsage1("LetzteAnsage1"); // the last announcement, told again
+inline constexpr QLatin1String WieStehtEs1("WieStehtEs1");       // where the game stands, told
+inline constexpr QLatin1String LetzteAnsage1("LetzteAnsage1");   // the last announcement, told again
+inline constexpr QLatin1String ZuegeDerReihe1("ZuegeDerReihe1"); // the row's moves so far, told
 inline constexpr QLatin1String UeberTrelvo1("UeberTrelvo1");
 
 // Stick k, a push button: Button1 to Button15, then S16 to S20.

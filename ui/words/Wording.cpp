@@ -223,6 +223,30 @@ QString standingText(const State& state, const std::array<QString, 2>& names,
         .arg(sticks(state.remaining), onTurn, score(state, scoreCaptions));
 }
 
+// "Reihe mit 17: du 2, Computer 3, du 1. Noch 11 Streichhölzer."
+QString rowText(const State& state, const std::array<QString, 2>& names) {
+    const auto moverName = [&names](Mover by) {
+        switch (by) {
+        case Mover::User:
+            return QStringLiteral("du");
+        case Mover::Computer:
+            return QStringLiteral("Computer");
+        case Mover::PlayerOne:
+            return names[0];
+        case Mover::PlayerTwo:
+            return names[1];
+        }
+        return QString();
+    };
+    QStringList moves;
+    for (const Move& move : state.rowMoves())
+        moves << QStringLiteral("%1 %2").arg(moverName(move.by), QString::number(move.sticks));
+    const QString so = moves.isEmpty() ? QStringLiteral("noch kein Zug") : moves.join(QStringLiteral(", "));
+    const QString now = state.remaining < 1 ? QStringLiteral("Das Spiel ist vorbei.")
+                                            : QStringLiteral("Noch %1.").arg(sticks(state.remaining));
+    return QStringLiteral("Reihe mit %1: %2. %3").arg(QString::number(state.rowStart), so, now);
+}
+
 QString sizeLimitText(SizeLimit limit) {
     return limit == SizeLimit::Largest
                ? QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht.")

@@ -51,6 +51,11 @@ QString announcementText(const trelvo::Events& events, const trelvo::State& stat
 QString standingText(const trelvo::State& state, const std::array<QString, 2>& names,
                      const std::array<QString, 2>& scoreCaptions);
 
+// The moves of the row on the table, told when the player asks: the count it was laid out with, each
+// move in order with who made it (the turn under way last), and the sticks left, or that the game is
+// over. With the players' names as shown.
+QString rowText(const trelvo::State& state, const std::array<QString, 2>& names);
+
 // Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
 // below its designed size.
 enum class SizeLimit { Largest, Smallest };
