@@ -317,6 +317,25 @@ private slots:
             << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
                            "Anna 0, Bert 0."}
             << noBox;
+        // The shorter voice, chosen in the menu: the same news, and the answers, in fewer words.
+        const Step brief([](Program& p) { p.action("KnappeAnsagen1")->trigger(); });
+        QTest::newRow("briefly, a take")
+            << brief << Step([](Program& p) { p.takeFromLeft(1); }) << QStringList{"Noch 14."} << noBox;
+        QTest::newRow("briefly, the computer's answer and F2")
+            << brief << Step([](Program& p) {
+                   p.takeFromLeft(1);
+                   p.click("Button16");
+                   QTRY_COMPARE(toldLast(p), QStringLiteral("Computer 1. Noch 13."));
+                   typeKey(Qt::Key_F2);
+               })
+            << QStringList{"Noch 14.", "Computer 1. Noch 13.",
+                           "13 auf dem Tisch. Du dran. Computer 0, Anwender 0."}
+            << noBox;
+        QTest::newRow("briefly, then full again") << brief << Step([](Program& p) {
+            p.action("KnappeAnsagen1")->trigger();
+            p.takeFromLeft(1);
+        }) << QStringList{"Noch 14 Streichhölzer."}
+                                                  << noBox;
         QTest::newRow("F4, two players") << Step([](Program& p) {
             nameThePlayers(p);
             p.takeFromLeft(2);

@@ -4,6 +4,7 @@
 #include "look/Look.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -58,6 +59,29 @@ State onlyStick(int k) {
 }
 
 } // namespace
+
+// The facts a sentence tells, in order: its numbers, the names and sides it names, and the key it points
+// to; "Du" and "du" alike.
+QStringList factsOf(const QString& text) {
+    static const QRegularExpression fact(
+        QStringLiteral("\\d+|Anna|Ben|Al|<b>Bo</b>|Computer|Anwender|\\b[Dd]u\\b|Weiter|vorbei|Vorbei"));
+    QStringList facts;
+    for (const QRegularExpressionMatch& match : fact.globalMatch(text))
+        facts << match.captured().toLower();
+    return facts;
+}
+
+// The brief words tell what the full ones tell, in the same order, in fewer characters; nothing is
+// nothing either way.
+bool sameFactsShorter(const QString& full, const QString& brief) {
+    if (full.isEmpty() || brief.isEmpty())
+        return full.isEmpty() == brief.isEmpty();
+    if (factsOf(full) != factsOf(brief) || brief.size() >= full.size()) {
+        qWarning("full: %s\nbrief: %s", qPrintable(full), qPrintable(brief));
+        return false;
+    }
+    return true;
+}
 
 class WordingTest : public QObject {
     Q_OBJECT
@@ -344,6 +368,59 @@ private slots:
         state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
         QCOMPARE(announcementText(events, state, names, {names, names}), text);
+        const QString brief = announcementText(events, state, names, {names, names}, Length::Brief);
+        QVERIFY(sameFactsShorter(text, brief));
+    }
+
+    // Briefly, as few words as tell the same facts: one of each kind of sentence against its words.
+    void theBriefVoiceSaysEachSentenceShort_data() {
+        QTest::addColumn<Events>("events");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("brief");
+        const State at;
+        QTest::newRow("a take") << Events{StickTaken{3}} << 12 << Mode::Computer << "Noch 12.";
+        QTest::newRow("the computer's answer")
+            << Events{StickTaken{1}, ComputerTook{3}} << 11 << Mode::Computer << "Computer 3. Noch 11.";
+        QTest::newRow("the computer opens") << Events{RowLaidOut{20}, ComputerTook{3}} << 17 << Mode::Computer
+                                            << "Neue Reihe, 20. Computer fängt an, 3. Noch 17.";
+        QTest::newRow("a hand-over") << Events{HandedOver{}} << 9 << Mode::TwoPlayers << "<b>Bo</b> dran.";
+        QTest::newRow("the last stick")
+            << Events{StickTaken{2}, Told{Message::Lost, at}} << 0 << Mode::Computer
+            << "Vorbei, du hast das letzte. Al 3, <b>Bo</b> 4. Weiter: neue Reihe.";
+        QTest::newRow("the computer took the last")
+            << Events{Told{Message::Won, at}, ComputerTook{1}} << 0 << Mode::Computer
+            << "Vorbei, Computer hat das letzte. Al 3, <b>Bo</b> 4. Weiter: neue Reihe.";
+        QTest::newRow("a press after the end")
+            << Events{PressedAfterEnd{}} << 0 << Mode::Computer << "Vorbei. Weiter: neue Reihe.";
+        QTest::newRow("the beginning") << Events{Begun{}} << 15 << Mode::Computer << "15 auf dem Tisch.";
+        QTest::newRow("a new series") << Events{RowLaidOut{15}, ScoresCleared{}} << 15 << Mode::Computer
+                                      << "Neues Spiel. Al 3, <b>Bo</b> 4. Neue Reihe, 15.";
+        QTest::newRow("a new line-up's score")
+            << Events{NewLineUp{}, ScoresCleared{true}, HandedOver{}} << 12 << Mode::TwoPlayers
+            << "Stand wieder 0. Al 3, <b>Bo</b> 4. <b>Bo</b> dran.";
+        QTest::newRow("the next row's count")
+            << Events{StickCountSet{18}} << 12 << Mode::Computer << "Nächste Reihe 18.";
+        QTest::newRow("who begins") << Events{StarterChosen{Starter::Computer}} << 12 << Mode::Computer
+                                    << "Ab nächster Reihe fängt an: Computer.";
+    }
+
+    void theBriefVoiceSaysEachSentenceShort() {
+        QFETCH(Events, events);
+        QFETCH(int, remaining);
+        QFETCH(Mode, mode);
+        QFETCH(QString, brief);
+        State state;
+        state.remaining = remaining;
+        state.mode = mode;
+        state.onTurn = Player::Two;
+        state.starter = Starter::Computer;
+        state.computerOrPlayerOneWins = 3;
+        state.userOrPlayerTwoWins = 4;
+        const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
+        const Captions captions{names, {QStringLiteral("Anwender"), QStringLiteral("Computer")}};
+        QCOMPARE(announcementText(events, state, names, captions, Length::Brief), brief);
+        QVERIFY(sameFactsShorter(announcementText(events, state, names, captions), brief));
     }
 
     // A choice of who begins is told with the chosen item's caption, and with a move it comes last; a row
@@ -432,6 +509,7 @@ private slots:
                 ? std::array<QString, 2>{QStringLiteral("Computer"), QStringLiteral("Anwender")}
                 : names;
         QCOMPARE(standingText(s, names, captions), text);
+        QVERIFY(sameFactsShorter(text, standingText(s, names, captions, Length::Brief)));
     }
 
     void theRowIsToldFromItsStart_data() {
@@ -486,6 +564,8 @@ private slots:
         s.mode = mode;
         s.onTurn = onTurn;
         QCOMPARE(rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
+        QVERIFY(sameFactsShorter(text,
+                                 rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}, Length::Brief)));
     }
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its

@@ -389,6 +389,18 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
     function_key 4 # the row's moves so far
     told 'Reihe mit 15: du 1, Computer 1. Noch 13 Streichhölzer.'
+    # A turn in the shorter voice, asked where it stands; then the full voice again.
+    chord alt a
+    key a
+    move_to Tab "Streichholz [0-9]+ $button\."
+    key space
+    told 'Noch 12.'
+    key Return
+    told 'Computer 3. Noch 9.'
+    function_key 2
+    told '9 auf dem Tisch. Du dran. Computer 0, Anwender 0.'
+    chord alt a
+    key a
     key Return # nothing taken
     box Geschummelt
     told 'Neue Reihe mit 15 Streichhölzern.'

@@ -39,16 +39,16 @@ NamedText Presenter::narration(const trelvo::State& state) const {
 }
 
 QString Presenter::standing(const trelvo::State& state) const {
-    return standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)});
+    return standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, length_);
 }
 
 QString Presenter::rowSoFar(const trelvo::State& state) const {
-    return rowText(state, names(state));
+    return rowText(state, names(state), length_);
 }
 
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
     QString text = announcementText(std::exchange(untold_, {}), state, names(state),
-                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters});
+                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, length_);
     if (!text.isEmpty())
         lastAnnouncement_ = text;
     return text;

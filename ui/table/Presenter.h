@@ -27,6 +27,9 @@ public:
     // "Computer" and "Anwender" until the players are named.
     static QString scoreCaption(const trelvo::State& state, int lineIndex);
 
+    // How much the announcements and the answers say, from the next on.
+    void setLength(Length length) { length_ = length; }
+
     // The narration line in `state`.
     NamedText narration(const trelvo::State& state) const;
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
@@ -46,4 +49,5 @@ private:
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
     QString lastAnnouncement_;
+    Length length_ = Length::Full;
 };

@@ -180,6 +180,7 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          &TForm1::Originalgroesse1Click},
         {K::Separator, w::N2},
         {K::Item, w::HoherKontrast1, "&Hoher Kontrast", {}, &TForm1::HoherKontrast1Click, Check::OnOff},
+        {K::Item, w::KnappeAnsagen1, "Knappe &Ansagen", {}, &TForm1::KnappeAnsagen1Click, Check::OnOff},
 
         // F2, F3 and F4, beside the rules' F1: no plain function key is the screen reader's (Orca's are
         // held with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come
@@ -609,6 +610,13 @@ void TForm1::Originalgroesse1Click() {
 void TForm1::HoherKontrast1Click() {
     useContrast(HoherKontrast1->isChecked() ? look::Contrast::High : look::Contrast::Designed);
     showTableColours();
+}
+
+// The game's news and the answers to asking, from the next on: briefly where checked. Unchecked at every
+// start: nothing is kept between runs.
+void TForm1::KnappeAnsagen1Click() {
+    const QAction* brief = findChild<QAction*>(controls::window::KnappeAnsagen1);
+    presenter_.setLength(brief->isChecked() ? Length::Brief : Length::Full);
 }
 
 void TForm1::showTableColours() {

@@ -61,6 +61,7 @@ public:
     void Kleiner1Click();
     void Originalgroesse1Click();
     void HoherKontrast1Click();
+    void KnappeAnsagen1Click();
     void Spielregeln1Click();
     void UeberTrelvo1Click();
     void WieStehtEs1Click();

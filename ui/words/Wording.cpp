@@ -35,18 +35,32 @@ QString sticks(int count) {
     return count == 1 ? QStringLiteral("1 Streichholz") : QStringLiteral("%1 Streichhölzer").arg(count);
 }
 
+// The words of `full`, or of `brief` where the player chose the shorter voice.
+QString pick(Length length, const char16_t* full, const char16_t* brief) {
+    return QString::fromUtf16(length == Length::Full ? full : brief);
+}
+
+// "Noch 14 Streichhölzer.", briefly "Noch 14."
+QString sticksLeft(int count, Length length) {
+    return QStringLiteral("Noch %1.").arg(length == Length::Full ? sticks(count) : QString::number(count));
+}
+
 // What the game did on its own, in the sentences the narration line and the screen reader share: the row
 // it laid out, and what the computer took. Heard, the computer's move on a row just laid out is told as
 // its opening.
 enum class Opening { AsAMove, AsTheOpening };
-QStringList ownMoves(int laidOut, int computerTook, Opening opening) {
+QStringList ownMoves(int laidOut, int computerTook, Opening opening, Length length = Length::Full) {
+    const bool full = length == Length::Full;
     QStringList sentences;
     if (laidOut > 0)
-        sentences << QStringLiteral("Neue Reihe mit %1 Streichhölzern.").arg(laidOut);
-    if (computerTook > 0)
+        sentences << pick(length, u"Neue Reihe mit %1 Streichhölzern.", u"Neue Reihe, %1.").arg(laidOut);
+    if (computerTook > 0) {
+        const QString taken = full ? sticks(computerTook) : QString::number(computerTook);
         sentences << (laidOut > 0 && opening == Opening::AsTheOpening
-                          ? QStringLiteral("Der Computer fängt an und nimmt %1.").arg(sticks(computerTook))
-                          : QStringLiteral("Computer nimmt %1.").arg(sticks(computerTook)));
+                          ? pick(length, u"Der Computer fängt an und nimmt %1.", u"Computer fängt an, %1.")
+                          : pick(length, u"Computer nimmt %1.", u"Computer %1."))
+                         .arg(taken);
+    }
     return sentences;
 }
 
@@ -71,12 +85,15 @@ Events::const_iterator lastEnd(const Events& events) {
 }
 
 // That the game is over, and who took the last stick.
-NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end) {
-    NamedText text{QStringLiteral("Spiel vorbei: "), {}, QStringLiteral(" das letzte Streichholz genommen.")};
+NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end,
+                   Length length = Length::Full) {
+    NamedText text{pick(length, u"Spiel vorbei: ", u"Vorbei, "),
+                   {},
+                   pick(length, u" das letzte Streichholz genommen.", u" das letzte.")};
     if (end == Message::Won)
-        text.before += QStringLiteral("Der Computer hat");
+        text.before += pick(length, u"Der Computer hat", u"Computer hat");
     else if (state.mode == Mode::Computer)
-        text.before += QStringLiteral("Du hast");
+        text.before += pick(length, u"Du hast", u"du hast");
     else {
         text.name = onTurnName(state, names);
         text.after.prepend(QStringLiteral(" hat"));
@@ -85,10 +102,12 @@ NamedText gameOver(const State& state, const std::array<QString, 2>& names, Mess
 }
 
 // What to do once a game is decided.
-const QString goOn = QStringLiteral("„Weiter“ legt eine neue Reihe.");
+QString goOn(Length length = Length::Full) {
+    return pick(length, u"„Weiter“ legt eine neue Reihe.", u"Weiter: neue Reihe.");
+}
 
-QString score(const State& state, const std::array<QString, 2>& scoreCaptions) {
-    return QStringLiteral("Stand: %1 %2, %3 %4.")
+QString score(const State& state, const std::array<QString, 2>& scoreCaptions, Length length = Length::Full) {
+    return pick(length, u"Stand: %1 %2, %3 %4.", u"%1 %2, %3 %4.")
         .arg(scoreCaptions[0], QString::number(state.computerOrPlayerOneWins), scoreCaptions[1],
              QString::number(state.userOrPlayerTwoWins));
 }
@@ -140,10 +159,10 @@ NamedText narrationText(const Events& recent, const State& state, const std::arr
     if (const auto end = lastEnd(recent); end != recent.end()) {
         if (has<NewLineUp>(end, recent.end()))
             return NamedText::plain(has<PressedAfterEnd>(end, recent.end())
-                                        ? QStringLiteral("Spiel vorbei. ") + goOn
+                                        ? QStringLiteral("Spiel vorbei. ") + goOn()
                                         : QString());
         NamedText text = gameOver(state, names, std::get<Told>(*end).message);
-        text.after += u' ' + goOn;
+        text.after += u' ' + goOn();
         return text;
     }
     if (std::optional<NamedText> turn = twoPlayerTurn(recent, state, names))
@@ -162,21 +181,23 @@ NamedText narrationText(const Events& recent, const State& state, const std::arr
 // decided; the beginning where nothing moved after it, and a choice of who begins where no row was laid
 // out after it.
 QString announcementText(const Events& events, const State& state, const std::array<QString, 2>& names,
-                         const Captions& captions) {
+                         const Captions& captions, Length length) {
+    const bool full = length == Length::Full;
     const bool decided = state.remaining < 1;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
     if (const auto end = lastEnd(events); end != events.end() && decided)
-        return QStringList{gameOver(state, names, std::get<Told>(*end).message).whole(),
-                           score(state, captions.scores), goOn}
+        return QStringList{gameOver(state, names, std::get<Told>(*end).message, length).whole(),
+                           score(state, captions.scores, length), goOn(length)}
             .join(u' ');
     if (decided && has<PressedAfterEnd>(events.begin(), events.end()))
-        return QStringLiteral("Das Spiel ist vorbei. ") + goOn;
+        return pick(length, u"Das Spiel ist vorbei. ", u"Vorbei. ") + goOn(length);
     if (const auto begun = lastOf<Begun>(events);
         begun != events.end() && !has<RowLaidOut>(begun, events.end()) &&
         !has<ComputerTook>(begun, events.end()) && !has<StickTaken>(begun, events.end()) &&
         !has<HandedOver>(begun, events.end()))
-        return QStringLiteral("%1 auf dem Tisch.").arg(sticks(state.remaining));
+        return QStringLiteral("%1 auf dem Tisch.")
+            .arg(full ? sticks(state.remaining) : QString::number(state.remaining));
     const auto row = lastOf<RowLaidOut>(events);
     const int laidOut = row == events.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
     int computerTook = 0;
@@ -187,44 +208,51 @@ QString announcementText(const Events& events, const State& state, const std::ar
     QStringList sentences;
     if (const auto cleared = lastOf<ScoresCleared>(events); cleared != events.end()) {
         sentences << (std::get<ScoresCleared>(*cleared).forNewLineUp
-                          ? QStringLiteral("Der Spielstand beginnt wieder bei 0.")
+                          ? pick(length, u"Der Spielstand beginnt wieder bei 0.", u"Stand wieder 0.")
                           : QStringLiteral("Neues Spiel."));
-        sentences << score(state, captions.scores);
+        sentences << score(state, captions.scores, length);
     }
-    sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening);
+    sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening, length);
     if (stickTaken || computerTook > 0)
-        sentences << QStringLiteral("Noch %1.").arg(sticks(state.remaining));
+        sentences << sticksLeft(state.remaining, length);
     if (const auto set = lastOf<StickCountSet>(events);
-        set != events.end() && !has<RowLaidOut>(set, events.end()))
-        sentences
-            << QStringLiteral("Die nächste Reihe hat %1.").arg(sticks(std::get<StickCountSet>(*set).sticks));
+        set != events.end() && !has<RowLaidOut>(set, events.end())) {
+        const int next = std::get<StickCountSet>(*set).sticks;
+        sentences << pick(length, u"Die nächste Reihe hat %1.", u"Nächste Reihe %1.")
+                         .arg(full ? sticks(next) : QString::number(next));
+    }
     const bool turnChanged = laidOut > 0 || has<HandedOver>(events.begin(), events.end()) || computerTook > 0;
     if (state.mode == Mode::TwoPlayers && turnChanged)
-        sentences << QStringLiteral("%1 ist dran.").arg(onTurnName(state, names));
+        sentences << pick(length, u"%1 ist dran.", u"%1 dran.").arg(onTurnName(state, names));
     if (const auto chosen = lastOf<StarterChosen>(events);
         chosen != events.end() && !has<RowLaidOut>(chosen, events.end()))
-        sentences << QStringLiteral("Wer fängt an: %1. Das gilt ab der nächsten Reihe.")
+        sentences << pick(length, u"Wer fängt an: %1. Das gilt ab der nächsten Reihe.",
+                          u"Ab nächster Reihe fängt an: %1.")
                          .arg(captions.starters[state.starter == Starter::User ? 0 : 1]);
     return sentences.join(u' ');
 }
 
 // Against the computer the user is always on turn: the computer's move comes with the turn that closed.
 QString standingText(const State& state, const std::array<QString, 2>& names,
-                     const std::array<QString, 2>& scoreCaptions) {
+                     const std::array<QString, 2>& scoreCaptions, Length length) {
+    const bool full = length == Length::Full;
     if (state.remaining < 1)
-        return QStringLiteral("Das Spiel ist vorbei. %1 %2").arg(score(state, scoreCaptions), goOn);
+        return pick(length, u"Das Spiel ist vorbei. %1 %2", u"Vorbei. %1 %2")
+            .arg(score(state, scoreCaptions, length), goOn(length));
     const bool user = state.mode == Mode::Computer;
-    QString onTurn =
-        user ? QStringLiteral("Du bist dran") : onTurnName(state, names) + QStringLiteral(" ist dran");
+    QString onTurn = user ? pick(length, u"Du bist dran", u"Du dran")
+                          : onTurnName(state, names) + pick(length, u" ist dran", u" dran");
     if (const int taken = state.takenThisTurn(); taken > 0)
-        onTurn += QStringLiteral(" und %1 in diesem Zug %2 genommen")
-                      .arg(user ? QStringLiteral("hast") : QStringLiteral("hat"), sticks(taken));
+        onTurn += full ? QStringLiteral(" und %1 in diesem Zug %2 genommen")
+                             .arg(user ? QStringLiteral("hast") : QStringLiteral("hat"), sticks(taken))
+                       : QStringLiteral(", %1 genommen").arg(taken);
     return QStringLiteral("%1 auf dem Tisch. %2. %3")
-        .arg(sticks(state.remaining), onTurn, score(state, scoreCaptions));
+        .arg(full ? sticks(state.remaining) : QString::number(state.remaining), onTurn,
+             score(state, scoreCaptions, length));
 }
 
 // "Reihe mit 17: du 2, Computer 3, du 1. Noch 11 Streichhölzer."
-QString rowText(const State& state, const std::array<QString, 2>& names) {
+QString rowText(const State& state, const std::array<QString, 2>& names, Length length) {
     const auto moverName = [&names](Mover by) {
         switch (by) {
         case Mover::User:
@@ -242,9 +270,10 @@ QString rowText(const State& state, const std::array<QString, 2>& names) {
     for (const Move& move : state.rowMoves())
         moves << QStringLiteral("%1 %2").arg(moverName(move.by), QString::number(move.sticks));
     const QString so = moves.isEmpty() ? QStringLiteral("noch kein Zug") : moves.join(QStringLiteral(", "));
-    const QString now = state.remaining < 1 ? QStringLiteral("Das Spiel ist vorbei.")
-                                            : QStringLiteral("Noch %1.").arg(sticks(state.remaining));
-    return QStringLiteral("Reihe mit %1: %2. %3").arg(QString::number(state.rowStart), so, now);
+    const QString now = state.remaining < 1 ? pick(length, u"Das Spiel ist vorbei.", u"Vorbei.")
+                                            : sticksLeft(state.remaining, length);
+    return pick(length, u"Reihe mit %1: %2. %3", u"Reihe %1: %2. %3")
+        .arg(QString::number(state.rowStart), so, now);
 }
 
 QString sizeLimitText(SizeLimit limit) {

@@ -32,6 +32,10 @@ void keepForNarration(trelvo::Events& recent, const trelvo::Events& added);
 NamedText narrationText(const trelvo::Events& recent, const trelvo::State& state,
                         const std::array<QString, 2>& names);
 
+// How much is said: the full sentences, or, for a player who knows the game, as few words as tell the
+// same facts, in the same order ("Computer 3. Noch 12.").
+enum class Length { Full, Brief };
+
 // The captions an announcement quotes, without their colons and mnemonics: the score lines' and the
 // "Wer fängt an" items' (the user's, the computer's).
 struct Captions {
@@ -43,18 +47,20 @@ struct Captions {
 // ending in `state`), once any box is gone: what changed that only the eye would otherwise catch and that
 // still holds, with the players' names and the captions as shown. Empty when nothing changed.
 QString announcementText(const trelvo::Events& events, const trelvo::State& state,
-                         const std::array<QString, 2>& names, const Captions& captions);
+                         const std::array<QString, 2>& names, const Captions& captions,
+                         Length length = Length::Full);
 
 // Where the game stands, told when the player asks: the sticks left, who is on turn and what the turn has
 // taken so far, and the score under its captions (`scoreCaptions`, as the score lines show them); on a
 // decided game, that it is over, the score and how to go on. With the players' names as shown.
 QString standingText(const trelvo::State& state, const std::array<QString, 2>& names,
-                     const std::array<QString, 2>& scoreCaptions);
+                     const std::array<QString, 2>& scoreCaptions, Length length = Length::Full);
 
 // The moves of the row on the table, told when the player asks: the count it was laid out with, each
 // move in order with who made it (the turn under way last), and the sticks left, or that the game is
 // over. With the players' names as shown.
-QString rowText(const trelvo::State& state, const std::array<QString, 2>& names);
+QString rowText(const trelvo::State& state, const std::array<QString, 2>& names,
+                Length length = Length::Full);
 
 // Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
 // below its designed size.
