@@ -319,6 +319,7 @@ private slots:
             << noBox;
         // The shorter voice, chosen in the menu: the same news, and the answers, in fewer words.
         const Step brief([](Program& p) { p.action("KnappeAnsagen1")->trigger(); });
+        QTest::newRow("briefly, chosen") << nothing << brief << QStringList{"Knappe Ansagen."} << noBox;
         QTest::newRow("briefly, a take")
             << brief << Step([](Program& p) { p.takeFromLeft(1); }) << QStringList{"Noch 14."} << noBox;
         QTest::newRow("briefly, the computer's answer and F2")
@@ -334,7 +335,7 @@ private slots:
         QTest::newRow("briefly, then full again") << brief << Step([](Program& p) {
             p.action("KnappeAnsagen1")->trigger();
             p.takeFromLeft(1);
-        }) << QStringList{"Noch 14 Streichhölzer."}
+        }) << QStringList{"Ansagen wieder ausführlich.", "Noch 14 Streichhölzer."}
                                                   << noBox;
         QTest::newRow("F4, two players") << Step([](Program& p) {
             nameThePlayers(p);

@@ -392,6 +392,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # A turn in the shorter voice, asked where it stands; then the full voice again.
     chord alt a
     key a
+    told 'Knappe Ansagen.'
     move_to Tab "Streichholz [0-9]+ $button\."
     key space
     told 'Noch 12.'
@@ -401,6 +402,7 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told '9 auf dem Tisch. Du dran. Computer 0, Anwender 0.'
     chord alt a
     key a
+    told 'Ansagen wieder ausführlich.'
     key Return # nothing taken
     box Geschummelt
     told 'Neue Reihe mit 15 Streichhölzern.'

@@ -616,7 +616,9 @@ void TForm1::HoherKontrast1Click() {
 // start: nothing is kept between runs.
 void TForm1::KnappeAnsagen1Click() {
     const QAction* brief = findChild<QAction*>(controls::window::KnappeAnsagen1);
-    presenter_.setLength(brief->isChecked() ? Length::Brief : Length::Full);
+    const Length length = brief->isChecked() ? Length::Brief : Length::Full;
+    presenter_.setLength(length);
+    answer([length] { return lengthChosenText(length); });
 }
 
 void TForm1::showTableColours() {

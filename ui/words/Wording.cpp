@@ -276,6 +276,10 @@ QString rowText(const State& state, const std::array<QString, 2>& names, Length 
         .arg(QString::number(state.rowStart), so, now);
 }
 
+QString lengthChosenText(Length length) {
+    return pick(length, u"Ansagen wieder ausführlich.", u"Knappe Ansagen.");
+}
+
 QString sizeLimitText(SizeLimit limit) {
     return limit == SizeLimit::Largest
                ? QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht.")

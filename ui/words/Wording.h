@@ -62,6 +62,9 @@ QString standingText(const trelvo::State& state, const std::array<QString, 2>& n
 QString rowText(const trelvo::State& state, const std::array<QString, 2>& names,
                 Length length = Length::Full);
 
+// Said as the shorter voice is chosen or left, in the voice chosen.
+QString lengthChosenText(Length length);
+
 // Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
 // below its designed size.
 enum class SizeLimit { Largest, Smallest };
