@@ -225,9 +225,8 @@ void showLicence(QWidget* parent) {
     QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     // A build that lost the licence says so, in the box and on standard error, rather than show nothing.
     if (text.trimmed().isEmpty()) {
-        const QString missing = QStringLiteral("Der Lizenztext fehlt im Programm.");
-        qWarning("%s", qPrintable(programLine(missing)));
-        text = missing + QStringLiteral(" Trelvo ist freie Software unter der MIT-Lizenz.");
+        qWarning("%s", qPrintable(programLine(licenceMissingText())));
+        text = licenceMissingText() + u' ' + licenceInShortText();
     }
     showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text),
              drawnFactor(parent));

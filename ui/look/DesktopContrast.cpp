@@ -52,7 +52,7 @@ private:
     Taken taken_;
 };
 
-void notFollowed(const QString& what) {
+void notFollowed(ContrastSource what) {
     qWarning("%s", qPrintable(programLine(desktopNotFollowedText(what))));
 }
 
@@ -66,7 +66,7 @@ DesktopContrast::DesktopContrast(QObject* parent) : QObject(parent) {
                  [this](Qt::ContrastPreference preference) {
                      update([&] { toolkit_ = preference == Qt::ContrastPreference::HighContrast; });
                  }))
-        notFollowed(QStringLiteral("die Kontrastvorgabe der Qt-Bibliothek"));
+        notFollowed(ContrastSource::Toolkit);
 #endif
     if (!QDBusConnection::sessionBus().isConnected())
         return;
@@ -82,7 +82,7 @@ void DesktopContrast::listenToThePortal() {
     if (!QDBusConnection::sessionBus().connect(portalService, portalPath, settingsInterface,
                                                QStringLiteral("SettingChanged"), portal,
                                                SLOT(changed(QDBusMessage))))
-        notFollowed(QStringLiteral("die Kontrasteinstellung des Desktop-Portals"));
+        notFollowed(ContrastSource::Portal);
 }
 
 bool DesktopContrast::wanted() const {

@@ -92,7 +92,7 @@ QIcon icon(const QString& name, int largest) {
             sizes.push_back(size);
     }
     if (sizes.empty()) {
-        qWarning("%s", qPrintable(programLine(QStringLiteral("Das Bild „%1“ fehlt im Programm.").arg(name))));
+        qWarning("%s", qPrintable(programLine(pictureMissingText(name))));
         return {};
     }
     std::ranges::sort(sizes);

@@ -89,9 +89,5 @@ QString loadToolkitTranslation(QTranslator& translator) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator.load(QStringLiteral("qtbase_de"), folder))
         return {};
-    return programLine(
-        QStringLiteral("Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in „%1“); "
-                       "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie "
-                       "das Paket qt6-translations-l10n.")
-            .arg(folder));
+    return programLine(toolkitTextsMissingText(folder));
 }

@@ -66,16 +66,14 @@ QString germanQuotes(QString text) {
 CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine result;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Trelvo – ein Streichholzspiel: Wer das letzte Streichholz nimmt, verliert."));
+    parser.setApplicationDescription(programDescription());
     // Only -h and --help: the toolkit's --help-all would promise its own options, which the program leaves
     // to it undescribed.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe an."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, helpOptionText());
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QString program = QLatin1String(trelvo::command);
-    const QString hint = QStringLiteral(" Mehr mit „%1 --help“.").arg(program);
+    const QString hint = u' ' + moreHelpText(program);
     if (!parser.parse(ownArguments(arguments, result.toolkitPlatform))) {
         result.action = CommandLine::Action::Refuse;
         result.text = programLine(germanQuotes(parser.errorText()) + hint);
@@ -83,15 +81,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
         result.action = CommandLine::Action::Help;
         // The usage line names the program as it is called from a shell, not the path it was started by.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), QStringLiteral("Aufruf: %1 [Optionen]").arg(program));
+        text.replace(0, text.indexOf(u'\n'), usageLine(program));
         result.text = text;
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
         result.text = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.text = programLine(
-            QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()) + hint);
+        result.text = programLine(unexpectedArgumentText(parser.positionalArguments().first()) + hint);
     }
     return result;
 }
@@ -102,29 +99,20 @@ QString missingDisplay(const CommandLine& commandLine) {
             return {};
     if (!commandLine.toolkitPlatform.isEmpty())
         return {};
-    return programLine(
-        QStringLiteral("Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
-                       "ist gesetzt); das Spiel braucht eine Desktop-Sitzung."));
+    return programLine(noDisplayText());
 }
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
-}
-
 // One window system the toolkit tries, in words: a platform by its name, with the display it needs.
 QString tried(const QString& platform) {
     const QString name = platform.section(u':', 0, 0); // without the platform's own options
-    if (name == QLatin1String("xcb")) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("X11 ohne DISPLAY")
-                                 : QStringLiteral("X11-Anzeige ") + quoted(display);
-    }
+    if (name == QLatin1String("xcb"))
+        return windowSystemText(WindowSystem::X11, qEnvironmentVariable("DISPLAY"));
     if (name.startsWith(QLatin1String("wayland")))
-        return QStringLiteral("Wayland-Anzeige ") +
-               quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-    return QStringLiteral("Plattform ") + quoted(name);
+        return windowSystemText(WindowSystem::Wayland,
+                                qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    return windowSystemText(WindowSystem::Platform, name);
 }
 
 } // namespace
@@ -144,8 +132,5 @@ QString unreachableWindowSystem(const CommandLine& commandLine) {
         if (!qEnvironmentVariableIsEmpty("DISPLAY"))
             attempts << tried(QStringLiteral("xcb"));
     }
-    return programLine(
-        QStringLiteral("Keine grafische Oberfläche erreichbar (versucht: %1); das Spiel braucht "
-                       "eine Desktop-Sitzung.")
-            .arg(attempts.join(QStringLiteral(", "))));
+    return programLine(unreachableText(attempts));
 }
