@@ -8,8 +8,12 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 cd "$root"
 
-# The parts, lowest first: a part may include itself and the parts before it.
-parts=(game ui/words ui/look ui/input ui/access ui/dialogs ui/table ui/start fixture tests bench)
+# The parts, lowest first: a part may include itself and the parts before it. The windows' parts are those
+# ui/CMakeLists.txt builds, in the order it builds them, each a library that links only those before it:
+# the list is kept there alone.
+mapfile -t ui_parts < <(sed -n 's|^trelvo_ui_part(\([a-z]*\).*|ui/\1|p' ui/CMakeLists.txt)
+((${#ui_parts[@]} > 0)) || { echo "no parts found in ui/CMakeLists.txt"; exit 1; }
+parts=(game "${ui_parts[@]}" fixture tests bench)
 
 # The place of part $1 in the list; nothing where it is not one.
 rank() {
