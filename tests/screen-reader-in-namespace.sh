@@ -389,6 +389,14 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.'
     function_key 4 # the row's moves so far
     told 'Reihe mit 15: du 1, Computer 1. Noch 13 Streichhölzer.'
+    # With a screen reader running as the game started, its sounds are on: "Töne" is checked.
+    chord alt a
+    key Up
+    key Up
+    hear 'Töne(,? check menu item|,? check box|,? menu item)?,? checked\.'
+    brailled '(.* )?<x> Töne( .*)?'
+    key Escape
+    key Escape
     # A turn in the shorter voice, asked where it stands; then the full voice again.
     chord alt a
     key a

@@ -30,8 +30,9 @@ ensure_packages() {
 }
 
 # The packages every build needs; qt6-translations-l10n brings the toolkit's German catalogue, which the
-# program loads from the toolkit's translations folder at start.
-build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n)
+# program loads from the toolkit's translations folder at start; libcanberra-dev the header of the event
+# sounds' library, which the program opens when it first plays one, and the library itself.
+build_packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libcanberra-dev)
 
 # git on the project's checkout, also as root through sudo, to which a developer's checkout belongs to
 # another user.

@@ -14,6 +14,7 @@ std::unique_ptr<Windows> startWindows() {
         auto* desktop = new DesktopContrast(&w->Form1);
         QObject::connect(desktop, &DesktopContrast::wantedChanged, &w->Form1, &TForm1::setHighContrast);
         w->Form1.setHighContrast(desktop->wanted());
+        w->Form1.hearWhetherAScreenReaderRuns();
         setUpApplicationIcon();
         w->Form1.addMenuPictures();
         w->E = new TE(&w->Form1);

@@ -180,6 +180,7 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          &TForm1::Originalgroesse1Click},
         {K::Separator, w::N2},
         {K::Item, w::HoherKontrast1, "&Hoher Kontrast", {}, &TForm1::HoherKontrast1Click, Check::OnOff},
+        {K::Item, w::Toene1, "&Töne", {}, &TForm1::Toene1Click, Check::OnOff},
         {K::Item, w::KnappeAnsagen1, "Knappe &Ansagen", {}, &TForm1::KnappeAnsagen1Click, Check::OnOff},
 
         // F2, F3 and F4, beside the rules' F1: no plain function key is the screen reader's (Orca's are
@@ -297,6 +298,8 @@ void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& one
         CO = action;
     else if (entry.name == w::HoherKontrast1)
         HoherKontrast1 = action;
+    else if (entry.name == w::Toene1)
+        Toene1 = action;
     else if (entry.name == w::Groesser1)
         larger_ = action;
     else if (entry.name == w::Kleiner1)
@@ -317,6 +320,8 @@ void TForm1::addMenuPictures() {
 // The one way from an operation to the screen: the state at its message with the box over it, then the
 // state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
+    if (const std::optional<Sound> sound = soundOf(outcome.events))
+        this->sound(*sound);
     // While a box is up, the narration line still tells what it told before the operation.
     for (const trelvo::Event& event : outcome.events)
         if (const auto* told = std::get_if<trelvo::Told>(&event)) {
@@ -583,14 +588,17 @@ void TForm1::Einstellungn1Click() {
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
 void TForm1::Groesser1Click() {
-    if (!zoomTo(largerStep()))
+    if (!zoomTo(largerStep())) {
+        sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Largest); });
+    }
 }
 
 void TForm1::Kleiner1Click() {
-    if (atDesignedSize())
+    if (atDesignedSize()) {
+        sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Smallest); });
-    else
+    } else
         zoomTo(smallerStep());
 }
 
@@ -610,6 +618,28 @@ void TForm1::Originalgroesse1Click() {
 void TForm1::HoherKontrast1Click() {
     useContrast(HoherKontrast1->isChecked() ? look::Contrast::High : look::Contrast::Designed);
     showTableColours();
+}
+
+// Chosen by the player, the sounds stay as chosen, whatever the desktop says later of a screen reader.
+void TForm1::Toene1Click() {
+    soundsChosen_ = true;
+}
+
+void TForm1::sound(Sound sound) {
+    if (Toene1->isChecked())
+        sounds_->play(sound);
+}
+
+void TForm1::setSoundOutput(std::unique_ptr<SoundOutput> output) {
+    sounds_ = std::move(output);
+}
+
+// A player who hears the game through a screen reader hears its sounds from the start; others turn them on.
+void TForm1::hearWhetherAScreenReaderRuns() {
+    askWhetherAScreenReaderRuns(this, [this] {
+        if (!soundsChosen_)
+            Toene1->setChecked(true);
+    });
 }
 
 // The game's news and the answers to asking, from the next on: briefly where checked. Unchecked at every

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/Announcer.h"
+#include "access/EventSounds.h"
 #include "dialogs/Hilfe.h"
 #include "dialogs/Settings.h"
 #include "Game.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,6 +44,10 @@ public:
     void setHighContrast(bool high);
     // Gives the menu's items their pictures.
     void addMenuPictures();
+    // Checks "Töne" if the desktop says a screen reader runs, unless the player chose already.
+    void hearWhetherAScreenReaderRuns();
+    // Where the sounds go: the desktop's event sounds unless told otherwise (a test's recorder).
+    void setSoundOutput(std::unique_ptr<SoundOutput> output);
 
     const trelvo::Game& game() const { return game_; }
 
@@ -61,6 +67,7 @@ public:
     void Kleiner1Click();
     void Originalgroesse1Click();
     void HoherKontrast1Click();
+    void Toene1Click();
     void KnappeAnsagen1Click();
     void Spielregeln1Click();
     void UeberTrelvo1Click();
@@ -90,6 +97,7 @@ private:
     QString news();
     void showMessage(trelvo::Message message);
     void showTableColours();
+    void sound(Sound sound); // played where "Töne" is checked
     bool zoomTo(qreal factor);
     void scaleMenus(qreal factor);
     int menuHeightAt(qreal factor);
@@ -117,6 +125,9 @@ private:
     QAction* AN = nullptr;
     QAction* CO = nullptr;
     QAction* HoherKontrast1 = nullptr;
+    QAction* Toene1 = nullptr;
+    bool soundsChosen_ = false; // "Töne" checked or unchecked by the player
+    std::unique_ptr<SoundOutput> sounds_ = desktopSounds();
     QAction* larger_ = nullptr;                 // "Größer"
     QAction* smaller_ = nullptr;                // "Kleiner"
     bool zooming_ = false;                      // sized by a zoom step, whose factor the menu bar is drawn at

@@ -376,6 +376,24 @@ QString pictureMissingText(const QString& name) {
     return QStringLiteral("Das Bild %1 fehlt im Programm.").arg(quoted(name));
 }
 
+QString soundsSilentText(SoundsSilent why, const QString& detail) {
+    const QString silent = QStringLiteral("Die Töne bleiben stumm: ");
+    switch (why) {
+    case SoundsSilent::NoLibrary:
+        return silent +
+               QStringLiteral("Die Bibliothek %1 fehlt; unter Debian bringt sie das Paket libcanberra0.")
+                   .arg(quoted(detail));
+    case SoundsSilent::NoSoundServer:
+        break;
+    case SoundsSilent::NoThemeSound:
+        return silent +
+               QStringLiteral("Das Klangthema hat den Klang %1 nicht; unter Debian bringt ihn das Paket "
+                              "sound-theme-freedesktop.")
+                   .arg(quoted(detail));
+    }
+    return silent + QStringLiteral("Weder ein Tonserver noch ein Tongerät spielt sie ab.");
+}
+
 QString licenceMissingText() {
     return QStringLiteral("Der Lizenztext fehlt im Programm.");
 }

@@ -106,6 +106,10 @@ QString windowSystemText(WindowSystem system, const QString& name);
 QString toolkitTextsMissingText(const QString& folder);
 QString pictureMissingText(const QString& name);
 QString licenceMissingText();
+// The sounds stay silent: the library `detail` is missing, no sound server answers, or the sound theme
+// lacks the sound `detail`.
+enum class SoundsSilent { NoLibrary, NoSoundServer, NoThemeSound };
+QString soundsSilentText(SoundsSilent why, const QString& detail);
 // What the licence box shows in place of the missing text.
 QString licenceInShortText();
 
