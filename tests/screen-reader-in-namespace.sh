@@ -393,7 +393,8 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     chord alt a
     key Up
     key Up
-    hear 'Töne(,? check menu item|,? check box|,? menu item)?,? checked\.'
+    # (Orca 51 says the role and the item's place in the menu too; "not checked" does not match.)
+    hear 'Töne(,? check menu item|,? check box|,? menu item)?,? checked([.,]? .*|\.)'
     brailled '(.* )?<x> Töne( .*)?'
     key Escape
     key Escape
