@@ -48,6 +48,13 @@ chmod +x "$work/bin/openbox"
 expect_failure 'the window manager openbox did not take the screen
 this one takes no screen' "x11.sh, no window manager" env PATH="$work/bin:$PATH" "$repo_root/tests/x11.sh" true
 
+# An X server that says its display and ends before a client can open it stops them too, with its words.
+mkdir "$work/xserver"
+printf '#!/bin/sh\necho 99\necho "Xvfb: this one ends at once" >&2\n' >"$work/xserver/Xvfb"
+chmod +x "$work/xserver/Xvfb"
+expect_failure 'the X server on :99 took no client
+this one ends at once' "x11.sh, an X server that ends" env PATH="$work/xserver:$PATH" "$repo_root/tests/x11.sh" true
+
 # An Orca that ends before it listens stops the screen-reader test with that reason and its last words.
 mkdir "$work/orca"
 printf '#!/bin/sh\necho "orca: this one never listens"\nexit 1\n' >"$work/orca/orca"

@@ -19,6 +19,19 @@ if ! read -r -t 10 display <&3; then
     exit 1
 fi
 export DISPLAY=:$display
+# The server has said its display; the window manager is started once a client can open it, which on a
+# loaded machine can be a moment later. A server that ended instead says why.
+accepting() { xprop -root -display "$DISPLAY" >/dev/null 2>&1; }
+for _ in $(seq 100); do
+    accepting && break
+    kill -0 $xvfb 2>/dev/null || break
+    sleep 0.1
+done
+if ! accepting; then
+    echo "x11.sh: the X server on $DISPLAY took no client within 10 s; what it wrote:" >&2
+    sed 's/^/    /' "$log" >&2
+    exit 1
+fi
 openbox >"$log.wm" 2>&1 &
 wm=$!
 trap 'kill $xvfb $wm 2>/dev/null; rm -f "$log" "$log.wm"' EXIT
@@ -33,6 +46,8 @@ done
 if ! managed; then
     echo "x11.sh: the window manager openbox did not take the screen $DISPLAY within 10 s; what it wrote:" >&2
     sed 's/^/    /' "$log.wm" >&2
+    echo "and the X server:" >&2
+    sed 's/^/    /' "$log" >&2
     exit 1
 fi
 QT_QPA_PLATFORM=xcb "$test_binary" "$@"
