@@ -702,6 +702,9 @@ private slots:
         nameThePlayers(p);
         QVERIFY(activated(p));
         QTRY_COMPARE(toldLast(p), QStringLiteral("Anna ist dran."));
+        // What the naming still had to send (the top line's name, fitted once the window is laid out
+        // again) is sent before the listening starts: on a loaded machine it came after.
+        QVERIFY(waitUntilIdle());
         Listener listener;
         Listener::clear();
         p.action("AN")->trigger(); // already checked: the window is redrawn as it is, and the choice told
