@@ -712,7 +712,9 @@ private slots:
         QCOMPARE(Listener::notifications(),
                  QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."});
         for (const Heard& h : Listener::events())
-            QVERIFY2(h.object == "notification" || h.object == "text", qPrintable(h.object));
+            QVERIFY2(h.object == "notification" || h.object == "text",
+                     qPrintable(QStringLiteral("%1: event 0x%2, \"%3\"")
+                                    .arg(h.object, QString::number(int(h.type), 16), h.name)));
         Listener::clear();
 
         p.takeFromLeft(1);

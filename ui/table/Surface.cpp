@@ -240,8 +240,10 @@ void Surface::layOutTopLine() {
     const QString& other = nameOnTurn_ == playerNames_[0] ? playerNames_[1] : playerNames_[0];
     INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8),
                           {}, other));
-    INFO->adjustSize();
-    INFO->resize(INFO->width(), scale_.scaled(topLineHeight));
+    // One resize to the size it ends at: a redraw of the same name leaves it where it was, and a screen
+    // reader is told of no move (a natural height apart from the line's, as where the designed font is
+    // matched by another, would otherwise be passed through on every redraw).
+    INFO->resize(INFO->sizeHint().width(), scale_.scaled(topLineHeight));
     // Drawn larger, both texts stand on one baseline: centred in lines of one height. At the designed size
     // each keeps its designed height, as laid out.
     if (scale_.factor() > 1)
