@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # in Debian 14.
 ensure_packages "${build_packages[@]}" libgtest-dev desktop-file-utils appstream groff-base man-db \
     weston qt6-wayland xvfb openbox xdotool x11-utils qt6-base-private-dev orca at-spi2-core dbus-x11 git \
-    bsdutils dbus-daemon dbus-bin sound-theme-freedesktop
+    bsdutils dbus-daemon dbus-bin sound-theme-freedesktop xdg-desktop-portal
 cd "$repo_root"
 for preset in dev asan; do
     echo "== tests in the $preset build"

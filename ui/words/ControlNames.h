@@ -48,7 +48,7 @@ inline constexpr QLatin1String Kleiner1("Kleiner1");                 // a step s
 inline constexpr QLatin1String Originalgroesse1("Originalgroesse1"); // back to the designed size
 inline constexpr QLatin1String N2("N2");                             // the line before high contrast
 inline constexpr QLatin1String HoherKontrast1("HoherKontrast1");     // checked: everything in high contrast
-inline constexpr QLatin1String Toene1("Toene1"); // checked: the event sounds play
+inline constexpr QLatin1String Toene1("Toene1");                     // checked: the event sounds play
 inline constexpr QLatin1String KnappeAnsagen1("KnappeAnsagen1"); // checked: the screen reader told briefly
 inline constexpr QLatin1String Hilfe1("Hilfe1");
 inline constexpr QLatin1String Spielregeln1("Spielregeln1");
