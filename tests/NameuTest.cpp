@@ -242,6 +242,47 @@ private slots:
         QVERIFY(p.in("GC")->geometry().right() <= p.in("GroupBox1")->width());
     }
 
+    // A name too long for the room from its designed place starts further left on the top line before it
+    // is cut, as far as the surface's margin: shown whole where that room holds it, and where it does not,
+    // cut from the margin on; a short name stays at its place. "ist  dran!" follows inside the surface.
+    void theTopLineUsesTheRoomLeftOfTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("factor");
+        QTest::addColumn<bool>("whole");
+        for (qreal factor : {1.0, 2.0}) {
+            QTest::addRow("short, factor %g", factor) << QStringLiteral("Ute") << factor << true;
+            QTest::addRow("longer than its place, factor %g", factor)
+                << QStringLiteral("Annegret Hohenstein") << factor << true;
+            QTest::addRow("longer than the line, factor %g", factor)
+                << QStringLiteral("Maximiliane Adelheid Friederike von Hohenstein-Berg") << factor << false;
+        }
+    }
+
+    void theTopLineUsesTheRoomLeftOfTheName() {
+        QFETCH(QString, name);
+        QFETCH(qreal, factor);
+        QFETCH(bool, whole);
+        Program p;
+        const QLabel* info = p.in<QLabel>("INFO");
+        const int designedPlace = info->x();
+        p.nameThePlayers(name, QStringLiteral("Zweiter"));
+        p.zoomTable(factor);
+        const QWidget* surface = p.in("surface");
+        const int place = int(std::lround(designedPlace * factor));
+        const int margin = int(std::lround(8 * factor));
+        QCOMPARE(info->text() == name, whole);
+        if (name.size() < 5)
+            QCOMPARE(info->x(), place);
+        else if (whole)
+            QVERIFY2(info->x() < place && info->x() >= margin, qPrintable(QString::number(info->x())));
+        else
+            QCOMPARE(info->x(), margin);
+        const QWidget* dran = p.in("Label4");
+        QVERIFY(dran->x() >= info->x() + info->width());
+        QVERIFY(dran->x() + dran->width() <= surface->width());
+        QCOMPARE(info->accessibleName(), name);
+    }
+
     // Two names cut short never look the same: on the hand-over buttons, on the score lines and on the top
     // line each is told apart from the other, whether they begin alike, end alike or differ in one letter,
     // at the designed size and twice it; each whole for the screen reader.

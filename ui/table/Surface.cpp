@@ -26,7 +26,8 @@ constexpr QSize surfaceSize{427, 254}; // without the narration, which may reach
 constexpr int narrationTop = 240;
 constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
 constexpr int topLineHeight = 29;
-constexpr QPoint namePlace{88, 8};  // the name on turn
+constexpr QPoint namePlace{88, 8};  // the name on turn, moved left where it is longer
+constexpr int lineMargin = 8;       // the least room left of the top line, as left of the score box
 constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
 
 // The places of a line of the score box: its caption and its count.
@@ -233,13 +234,21 @@ void Surface::layOutTexts() {
     fitPlayerButton(trelvo::Player::Two);
 }
 
-// The name on turn, elided so that "ist  dran!" always follows it inside the surface.
+// The name on turn, elided so that "ist  dran!" always follows it inside the surface. A name longer than
+// the room from its designed place starts further left, as far as the surface's margin, before it is cut:
+// the line's left part is empty at every size, and the name says whose turn it is.
 void Surface::layOutTopLine() {
     const int gap = scale_.scaled(labelGap);
+    const int end = width() - gap - Label4->width() - scale_.scaled(8); // where the name must end
+    const int designedLeft = scale_.scaled(namePlace.x());
+    // A pixel more than the whole-pixel width: the eliding measures in fractions of one.
+    const int wanted = INFO->fontMetrics().horizontalAdvance(nameOnTurn_) + 1;
+    const int left = std::max(scale_.scaled(lineMargin), std::min(designedLeft, end - wanted));
+    if (INFO->x() != left)
+        INFO->move(left, INFO->y());
     // Told apart from the other player's name, as on the hand-over buttons.
     const QString& other = nameOnTurn_ == playerNames_[0] ? playerNames_[1] : playerNames_[0];
-    INFO->setText(fitName(INFO, nameOnTurn_, width() - INFO->x() - gap - Label4->width() - scale_.scaled(8),
-                          {}, other));
+    INFO->setText(fitName(INFO, nameOnTurn_, end - left, {}, other));
     // One resize to the size it ends at: a redraw of the same name leaves it where it was, and a screen
     // reader is told of no move (a natural height apart from the line's, as where the designed font is
     // matched by another, would otherwise be passed through on every redraw).
