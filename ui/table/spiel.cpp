@@ -322,7 +322,12 @@ void TForm1::addMenuPictures() {
 void TForm1::play(const trelvo::Outcome& outcome) {
     if (const std::optional<Sound> sound = soundOf(outcome.events))
         this->sound(*sound);
-    // While a box is up, the narration line still tells what it told before the operation.
+    // Each box is modal, as the player must read it before playing on: its exec() runs an event loop of
+    // its own inside this call, where only the box (and the asking keys, which change nothing) takes
+    // input. The outcome is whole before the first box opens, so nothing done while it is up reaches the
+    // game before the rest of this outcome is shown. Behind each box stands the state the outcome gives
+    // for that moment, not the game's present one, and the narration line still tells what it told
+    // before the operation.
     for (const trelvo::Event& event : outcome.events)
         if (const auto* told = std::get_if<trelvo::Told>(&event)) {
             redraw(told->state);
