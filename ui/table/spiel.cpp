@@ -27,6 +27,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 using trelvo::Mode;
@@ -208,6 +209,25 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
     return entries;
 }
 
+const TForm1::MenuEntry& TForm1::menuEntry(QLatin1String name) {
+    const std::vector<MenuEntry>& entries = menuEntries();
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [name](const MenuEntry& e) { return e.name == name; });
+    Q_ASSERT(entry != entries.end());
+    return *entry;
+}
+
+// An item's caption as an announcement quotes it: without the mark of the letter that picks it.
+QString TForm1::captionOf(QLatin1String name) {
+    return QString::fromUtf8(menuEntry(name).caption).remove(u'&');
+}
+
+// An item's first key, as the rules text names it.
+QKeySequence TForm1::keyOf(QLatin1String name) {
+    const QList<QKeySequence>& keys = menuEntry(name).keys;
+    return keys.isEmpty() ? QKeySequence() : keys.front();
+}
+
 void TForm1::buildMenu() {
     using K = MenuEntry::Kind;
     menuBar()->setObjectName(controls::window::MainMenu1);
@@ -252,15 +272,9 @@ void TForm1::buildMenu() {
     new MenuBarKeyboard(menuBar());
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {item(w::NeuesSpiel1)->shortcut(),
-                  item(w::Ende1)->shortcut(),
-                  item(w::Spielregeln1)->shortcut(),
-                  larger_->shortcut(),
-                  smaller_->shortcut(),
-                  item(w::Originalgroesse1)->shortcut(),
-                  item(w::WieStehtEs1)->shortcut(),
-                  item(w::LetzteAnsage1)->shortcut(),
-                  item(w::ZuegeDerReihe1)->shortcut()};
+    rulesKeys_ = {keyOf(w::NeuesSpiel1), keyOf(w::Ende1),         keyOf(w::Spielregeln1),
+                  keyOf(w::Groesser1),   keyOf(w::Kleiner1),      keyOf(w::Originalgroesse1),
+                  keyOf(w::WieStehtEs1), keyOf(w::LetzteAnsage1), keyOf(w::ZuegeDerReihe1)};
 }
 
 void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf) {
@@ -338,14 +352,14 @@ void TForm1::play(const trelvo::Outcome& outcome) {
     announce();
 }
 
-// Worded once it can be heard, with the items' captions as the menu then shows them, without the
-// mnemonic's mark.
+// Worded once it can be heard, quoting the "Wer fängt an" items' captions from the menu's own entries.
 void TForm1::announce() {
     announcer_->tell([this] { return news(); });
 }
 
 QString TForm1::news() {
-    return presenter_.takeAnnouncement(game_.state(), {AN->iconText(), CO->iconText()});
+    namespace w = controls::window;
+    return presenter_.takeAnnouncement(game_.state(), {captionOf(w::AN), captionOf(w::CO)});
 }
 
 // Asked for, told as every announcement is, after any news not told yet (which a telling still waiting

@@ -109,6 +109,9 @@ private:
     bool canShrink();
     struct MenuEntry;
     static const std::vector<MenuEntry>& menuEntries();
+    static const MenuEntry& menuEntry(QLatin1String name);
+    static QString captionOf(QLatin1String name);
+    static QKeySequence keyOf(QLatin1String name);
     void addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf);
     qreal menuFactor() const;
 
