@@ -289,11 +289,6 @@ void Surface::fitPlayerButton(trelvo::Player player) {
 
 // ---- size ---------------------------------------------------------------------------------------
 
-QSize Surface::tableSizeAt(qreal factor) const {
-    const QSize designed = scale_.designedSize();
-    return {scaledLength(designed.width(), factor), scaledLength(designed.height(), factor)};
-}
-
 // As large as the table holds, in its middle. Laid out anew only when the factor changes.
 void Surface::fitToTable() {
     const QWidget* table = parentWidget();

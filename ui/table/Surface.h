@@ -64,10 +64,6 @@ signals:
     // An arrow key went nowhere: nothing lies that way of the focused control.
     void arrowStopped(Arrow arrow);
 
-public:
-    // The size of the table that shows the surface at `factor`, to the pixel.
-    QSize tableSizeAt(qreal factor) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;

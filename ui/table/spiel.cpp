@@ -11,6 +11,7 @@
 #include "look/Look.h"
 #include "look/Pictures.h"
 #include "look/Placement.h"
+#include "look/WindowScale.h"
 #include "table/AskingKeys.h"
 #include "table/Stick.h"
 #include "table/Surface.h"
@@ -37,7 +38,6 @@ using trelvo::Starter;
 namespace {
 
 constexpr QPoint windowPlace{184, 101};
-constexpr qreal zoomStep = 0.25; // what Strg++ and Strg+- add to and take from the factor
 
 // The edge of the table an arrow key stopped at.
 Edge edgeOf(Arrow arrow) {
@@ -66,8 +66,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         useContrast(look::Contrast::Designed);
     buildTable();
     buildMenu();
-    designedMenuHeight_ = menuBar()->sizeHint().height();
-    resize(surface_->width(), surface_->height() + designedMenuHeight_);
+    windowScale_ = std::make_unique<WindowScale>(this, surface_, surface_->size());
+    resize(windowScale_->designedWindowSize());
     // Never smaller than designed; set here, so that a menu bar drawn larger does not raise it and hold a
     // window given back its designed size (restored from maximised) taller than that.
     setMinimumSize(size());
@@ -261,10 +261,6 @@ void TForm1::buildMenu() {
     }
     AN->setChecked(true);
 
-    designedMenuFonts_.emplace_back(menuBar(), menuBar()->font());
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        designedMenuFonts_.emplace_back(menu, menu->font());
-
     namespace w = controls::window;
     const auto item = [this](QLatin1String name) { return findChild<QAction*>(name); };
     qApp->installEventFilter(new AskingKeys(this, {item(w::Spielregeln1), item(w::WieStehtEs1),
@@ -428,107 +424,18 @@ void TForm1::redraw(const trelvo::State& s) {
 
 // ---- size ---------------------------------------------------------------------------------------
 
-// The menu bar and its menus at `factor`: their fonts, and through the style their margins and pictures.
-void TForm1::scaleMenus(qreal factor) {
-    if (std::abs(drawnFactor(menuBar()) - factor) < 1e-9)
-        return;
-    setDrawnFactor(menuBar(), factor);
-    for (const auto& [menu, font] : designedMenuFonts_)
-        menu->setFont(scaledFont(font, factor));
-    // The table takes the room the menu bar leaves it at once, not at a later turn of the event loop: a
-    // window resized is laid out whole before anything sees its size.
-    layout()->activate();
-}
-
-// The menu bar's height drawn at a zoom step's `factor`, measured once for each step: its fonts round
-// to whole pixels, so no product of the designed height tells it. Measured on a menu bar of the same
-// titles that is never shown, as the window's own changes nothing while its menu opens.
-int TForm1::menuHeightAt(qreal factor) {
-    if (const auto known = menuHeights_.find(factor); known != menuHeights_.end())
-        return known->second;
-    QMenuBar measured;
-    setDrawnFactor(&measured, factor);
-    measured.setFont(scaledFont(designedMenuFonts_.front().second, factor));
-    for (const QAction* title : menuBar()->actions())
-        measured.addAction(title->text());
-    const int height = measured.sizeHint().height();
-    menuHeights_.emplace(factor, height);
-    return height;
-}
-
-// Whether the window, its table and menu bar drawn at a zoom step's `factor`, fits the room the screen
-// has for it with its frame: what decides whether a zoom step can be taken, and whether its item is offered.
-bool TForm1::fitsAt(qreal factor) {
-    const QSize window = surface_->tableSizeAt(factor) + QSize(0, menuHeightAt(factor));
-    const QSize room = placement::roomOnScreen(this);
-    return window.width() <= room.width() && window.height() <= room.height();
-}
-
-qreal TForm1::largerStep() const {
-    // A little over the factor counts as the factor: the window's size is whole pixels.
-    return (std::floor(surface_->factor() / zoomStep + 0.01) + 1) * zoomStep;
-}
-
-qreal TForm1::smallerStep() const {
-    return std::max(1.0, (std::ceil(surface_->factor() / zoomStep - 0.01) - 1) * zoomStep);
-}
-
-bool TForm1::atDesignedSize() const {
-    return surface_->factor() < 1.01 && !isMaximized(); // a little over counts as the designed size
-}
-
-// "Größer" and "Kleiner" can act: the next step fits the screen; the window is larger than designed.
-bool TForm1::canGrow() {
-    return fitsAt(largerStep());
-}
-
-bool TForm1::canShrink() {
-    return !atDesignedSize();
-}
-
-// The factor the whole window holds, menu bar and table, as designed: the menu bar is drawn at it. Taken
-// from the window's size alone, never from the table's, which the menu bar's own height takes from.
-qreal TForm1::menuFactor() const {
-    const QSize designed = surface_->tableSizeAt(1) + QSize(0, designedMenuHeight_);
-    return std::max<qreal>(1,
-                           std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height()));
-}
-
 void TForm1::resizeEvent(QResizeEvent* event) {
-    if (!zooming_)
-        scaleMenus(menuFactor());
+    if (windowScale_)
+        windowScale_->followResize();
     QMainWindow::resizeEvent(event);
 }
 
-// The window made as large as the surface at `factor` needs, where that fits the screen with the frame;
-// otherwise it stays as it is, and this returns false. A maximised window is restored to that size, at the
-// place it had before. Back at the designed size, the window stands where it stood before it first grew
-// from it (moved as far as a larger window had to be to stay on the screen), every time.
-bool TForm1::zoomTo(qreal factor) {
-    const QSize table = surface_->tableSizeAt(factor);
-    // The menu bar as tall as it is drawn at the factor; the sizes the window passes through meanwhile leave
-    // it as it is.
-    if (!fitsAt(factor))
-        return false;
-    const QScopedValueRollback zooming(zooming_, true);
-    scaleMenus(factor);
-    const QSize window = table + QSize(0, menuBar()->sizeHint().height());
-    const bool designed = factor < 1.01;
-    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!designed && !maximised && surface_->factor() < 1.01)
-        placeAtDesignedSize_ = pos();
-    if (maximised) {
-        // Back where it stood before it was maximised, in the new size.
-        const QRect inside(normalGeometry().topLeft(), window);
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        setGeometry(placement::placedOnScreen(this, inside));
-    } else {
-        resize(window);
-        if (designed && placeAtDesignedSize_)
-            move(*placeAtDesignedSize_);
-        placement::moveOnScreen(this);
-    }
-    return true;
+bool TForm1::canGrow() {
+    return windowScale_->canGrow();
+}
+
+bool TForm1::canShrink() {
+    return windowScale_->canShrink();
 }
 
 void TForm1::showMessage(trelvo::Message message) {
@@ -607,18 +514,18 @@ void TForm1::Einstellungn1Click() {
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
 void TForm1::Groesser1Click() {
-    if (!zoomTo(largerStep())) {
+    if (!windowScale_->grow()) {
         sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Largest); });
     }
 }
 
 void TForm1::Kleiner1Click() {
-    if (atDesignedSize()) {
+    if (windowScale_->atDesignedSize()) {
         sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Smallest); });
     } else
-        zoomTo(smallerStep());
+        windowScale_->shrink();
 }
 
 void TForm1::Spielregeln1Click() {
@@ -630,7 +537,7 @@ void TForm1::UeberTrelvo1Click() {
 }
 
 void TForm1::Originalgroesse1Click() {
-    zoomTo(1);
+    windowScale_->backToDesigned();
 }
 
 // Checked or unchecked by the player or by the desktop's wish; every window follows, the open ones at once.

@@ -6,6 +6,7 @@
 #include "dialogs/Settings.h"
 #include "Game.h"
 #include "look/Placement.h"
+#include "look/WindowScale.h"
 #include "table/Presenter.h"
 
 #include <QFont>
@@ -98,13 +99,6 @@ private:
     void showMessage(trelvo::Message message);
     void showTableColours();
     void sound(Sound sound); // played where "Töne" is checked
-    bool zoomTo(qreal factor);
-    void scaleMenus(qreal factor);
-    int menuHeightAt(qreal factor);
-    bool fitsAt(qreal factor);
-    qreal largerStep() const;
-    qreal smallerStep() const;
-    bool atDesignedSize() const;
     bool canGrow();
     bool canShrink();
     struct MenuEntry;
@@ -113,7 +107,6 @@ private:
     static QString captionOf(QLatin1String name);
     static QKeySequence keyOf(QLatin1String name);
     void addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf);
-    qreal menuFactor() const;
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
@@ -131,11 +124,7 @@ private:
     QAction* Toene1 = nullptr;
     bool soundsChosen_ = false; // "Töne" checked or unchecked by the player
     std::unique_ptr<SoundOutput> sounds_ = desktopSounds();
-    QAction* larger_ = nullptr;                 // "Größer"
-    QAction* smaller_ = nullptr;                // "Kleiner"
-    bool zooming_ = false;                      // sized by a zoom step, whose factor the menu bar is drawn at
-    std::optional<QPoint> placeAtDesignedSize_; // where the window stood before a zoom step first grew it
-    int designedMenuHeight_ = 0;                // the menu bar's, at factor 1
-    std::map<qreal, int> menuHeights_;          // the menu bar's at each zoom step measured
-    std::vector<std::pair<QPointer<QWidget>, QFont>> designedMenuFonts_; // the menu bar's and each menu's
+    QAction* larger_ = nullptr;                // "Größer"
+    QAction* smaller_ = nullptr;               // "Kleiner"
+    std::unique_ptr<WindowScale> windowScale_; // the window's size, as the factor its table is drawn at
 };
