@@ -14,6 +14,14 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+namespace {
+
+// The modes' captions, shown on their choices and quoted when the dialog tells its values.
+const QString twoPlayersCaption = QStringLiteral("SPIELER - SPIELER");
+const QString computerCaption = QStringLiteral("COMPUTER - SPIELER");
+
+} // namespace
+
 TE::TE(QWidget* parent) : QDialog(parent) {
     setObjectName(controls::settings::self);
     setWindowTitle(QStringLiteral("Einstellungen"));
@@ -33,10 +41,10 @@ TE::TE(QWidget* parent) : QDialog(parent) {
     STR->setAccessibleName(QStringLiteral("Streichhölzer"));
     label->setBuddy(STR);
 
-    SPGSP = new QRadioButton(QStringLiteral("SPIELER - SPIELER"), this);
+    SPGSP = new QRadioButton(twoPlayersCaption, this);
     SPGSP->setObjectName(controls::settings::SPGSP);
     SPGSP->setGeometry(72, 88, 129, 17);
-    COGSP = new QRadioButton(QStringLiteral("COMPUTER - SPIELER"), this);
+    COGSP = new QRadioButton(computerCaption, this);
     COGSP->setObjectName(controls::settings::COGSP);
     COGSP->setGeometry(72, 104, 153, 17);
     COGSP->setChecked(true);
@@ -83,8 +91,9 @@ void TE::setFactor(qreal factor) {
 void TE::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         OK->setFocus(Qt::ActiveWindowFocusReason);
-        values_->tell(
-            [this] { return settingsText(STR->value(), (SPGSP->isChecked() ? SPGSP : COGSP)->text()); });
+        values_->tell([this] {
+            return settingsText(STR->value(), SPGSP->isChecked() ? twoPlayersCaption : computerCaption);
+        });
     }
     QDialog::showEvent(event);
 }

@@ -439,7 +439,7 @@ bool TForm1::canShrink() {
 }
 
 void TForm1::showMessage(trelvo::Message message) {
-    GameMessage box(messageText(message), this, surface_->factor());
+    GameMessage box(messageText(message), this, windowScale_->factor());
     box.exec();
 }
 
@@ -504,7 +504,7 @@ void TForm1::Einstellungn1Click() {
     if (!settingsDialog_)
         return;
     settingsDialog_->load({game_.state().stickSetting, game_.state().mode});
-    settingsDialog_->setFactor(surface_->factor());
+    settingsDialog_->setFactor(windowScale_->factor());
     settingsDialog_->exec();
     // Back to the window that the player plays in; some window managers leave no window active when a
     // dialog that opened another dialog closes.
@@ -529,11 +529,11 @@ void TForm1::Kleiner1Click() {
 }
 
 void TForm1::Spielregeln1Click() {
-    Hilfe::showRules(this, rulesKeys_, surface_->factor());
+    Hilfe::showRules(this, rulesKeys_, windowScale_->factor());
 }
 
 void TForm1::UeberTrelvo1Click() {
-    Hilfe::showAbout(this, surface_->factor());
+    Hilfe::showAbout(this, windowScale_->factor());
 }
 
 void TForm1::Originalgroesse1Click() {
@@ -588,7 +588,7 @@ void TForm1::showTableColours() {
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
     play(game_.confirmSettings(chosen.stickCount, chosen.mode));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
-        namesDialog_->setFactor(surface_->factor());
+        namesDialog_->setFactor(windowScale_->factor());
         namesDialog_->exec();
     }
 }
