@@ -14,8 +14,6 @@ public:
         return static_cast<std::uint32_t>((std::uint64_t{seed_} * range) >> 32);
     }
 
-    std::uint32_t seed() const { return seed_; }
-
 private:
     static constexpr std::uint32_t multiplier = 134775813u;
     std::uint32_t seed_ = 0;

@@ -21,11 +21,14 @@ TEST(ComputerChoice, PlaysTheWinningLineElseFlipsACoin) {
             Random random;
             for (int i = 0; i < drawnBefore; ++i)
                 random.below(2);
+            Random untouched = random;
             Random flip = random;
             const unsigned expected = move != 0 ? move : 1 + flip.below(2);
-            const std::uint32_t seedBefore = random.seed();
             EXPECT_EQ(computerChoice(count, random), expected);
-            EXPECT_EQ(random.seed(), move != 0 ? seedBefore : flip.seed()) << "draws only for a coin flip";
+            // The generator goes on from where the flip, or nothing, left it: its next draws tell.
+            Random& after = move != 0 ? untouched : flip;
+            for (int i = 0; i < 3; ++i) // three, as two in a row can agree by chance
+                EXPECT_EQ(random.below(1u << 31), after.below(1u << 31)) << "draws only for a coin flip";
         }
     }
 }

@@ -55,9 +55,9 @@ void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
         QVERIFY(waitUntilIdle()); // the box settles its size in its first passes of the event loop
         box = modal->frameGeometry();
         screen = modal->screen()->availableGeometry();
-        auto* label = static_cast<GameMessage*>(modal)->textLabel();
+        auto* label = messageLabelOf(modal);
         text = label->contentsRect().translated(label->mapTo(modal, QPoint()));
-        auto* button = static_cast<GameMessage*>(modal)->okButton();
+        auto* button = okButtonOf(modal);
         ok = QRect(button->mapTo(modal, QPoint()), button->size());
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QTest::keyClick(modal, Qt::Key_Return);
@@ -73,9 +73,10 @@ void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
 // GameMessageTest.tinyScreen).
 void GameMessageTest::theFontIsTheFactorTheBoxIsDrawnAt() {
     QWidget parent;
-    const QFont made = GameMessage(QStringLiteral("Verloren"), &parent).textLabel()->font();
+    const GameMessage designed(QStringLiteral("Verloren"), &parent);
+    const QFont made = messageLabelOf(&designed)->font();
     const GameMessage box(QStringLiteral("Verloren"), &parent, 2);
-    QCOMPARE(box.textLabel()->font(), scaledFont(made, drawnFactor(&box)));
+    QCOMPARE(messageLabelOf(&box)->font(), scaledFont(made, drawnFactor(&box)));
 }
 
 QTEST_MAIN(GameMessageTest)

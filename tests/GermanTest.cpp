@@ -29,7 +29,7 @@ private slots:
         p.boxes.answering = false;
         QString ok;
         whenModal("", [&ok](QWidget* box) {
-            ok = static_cast<GameMessage*>(box)->okButton()->text();
+            ok = okButtonOf(box)->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
         p.click("Button16");

@@ -141,7 +141,7 @@ private slots:
         Keyboard keyboard;
         whenModal("", [&](QWidget* box) {
             keyboard.repeat(Qt::Key_Return, Repeats::UnmarkedPairs, 3);
-            QTest::mouseClick(static_cast<GameMessage*>(box)->okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButtonOf(box), Qt::LeftButton);
         });
         keyboard.press(Qt::Key_Return); // nothing taken: "Geschummelt"
         QVERIFY(!QApplication::activeModalWidget());
@@ -416,7 +416,7 @@ void PressGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
     QVERIFY(p.openDialog(
         QString(),
         [&](QWidget* box) {
-            QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            QWidget* ok = okButtonOf(box);
             clickInBurst(ok, 60); // the double-click's second click
             stayedUp = box->isVisible();
             endBurst();

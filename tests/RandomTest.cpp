@@ -5,13 +5,13 @@
 
 using trelvo::Random;
 
+// Over the widest range a draw is the new seed less one, (seed × (2³² − 1)) >> 32, so the seeds can be read
+// off the draws.
 TEST(Random, FollowsTheLinearCongruentialSequenceFromSeedZero) {
     Random random;
     const std::vector<std::uint32_t> seeds{1u, 134775814u, 3698175007u, 870078620u, 1172187917u};
-    for (std::uint32_t expected : seeds) {
-        random.below(2);
-        EXPECT_EQ(random.seed(), expected);
-    }
+    for (std::uint32_t expected : seeds)
+        EXPECT_EQ(random.below(0xFFFFFFFFu), expected - 1);
 }
 
 // Draws over several ranges, as every run of the program draws them from the start.

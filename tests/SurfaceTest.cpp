@@ -1,6 +1,7 @@
 // The playing surface: its designed layout, drawn larger by one factor as the window grows or the zoom
 // keys step it, its focus mark, and the focus kept on its place when a control vanishes.
 
+#include "look/Look.h"
 #include "Pixels.h"
 #include "ProgramFixture.h"
 #include "table/ScoreBox.h"
@@ -214,9 +215,22 @@ void SurfaceTest::scoreLinesSitInsideTheScoreBox() {
         p.nameThePlayers(first, second);
     auto* box = p.in<ScoreBox>("GroupBox1");
     QCOMPARE(box->geometry(), QRect(8, 152, 113, 81));
+    // The frame as drawn: no pixel of its colour inside a line's place, which a line on the frame or over
+    // it would hold, since the lines leave the surface's ground showing around their letters.
+    const QImage shot = box->grab().toImage();
+    const QRgb frame = look::tableColours(look::Contrast::Designed).frame.rgb();
+    const auto framePixelsIn = [&shot, frame](QRect area) {
+        int count = 0;
+        for (int y = std::max(0, area.top()); y <= std::min(shot.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(shot.width() - 1, area.right()); ++x)
+                count += (shot.pixel(x, y) & 0xFFFFFF) == (frame & 0xFFFFFF);
+        return count;
+    };
+    QVERIFY2(framePixelsIn(shot.rect()) > box->width(), "the frame is drawn");
     for (const char* line : {"KON1", "GC", "KON2", "GA"}) {
         const QRect place = p.in(line)->geometry();
-        QVERIFY2(box->frameInner().contains(place), line);
+        QVERIFY2(box->rect().contains(place), line);
+        QCOMPARE(framePixelsIn(place.adjusted(-1, -1, 1, 1)), 0);
         QVERIFY2(place.top() > box->titleRect().bottom(), line);
     }
     QCOMPARE(p.in("KON1")->pos(), QPoint(8, 16));

@@ -609,7 +609,7 @@ private slots:
         std::optional<QPoint> okCentre;
         whenModal("", [&](QWidget* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            const QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            const QWidget* ok = okButtonOf(box);
             okCentre = ok->mapToGlobal(ok->rect().center());
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -623,7 +623,7 @@ private slots:
         bool clicked = false;
         whenModal("", [&](QWidget* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            QWidget* ok = static_cast<GameMessage*>(box)->okButton();
+            QWidget* ok = okButtonOf(box);
             QCOMPARE(ok->mapToGlobal(ok->rect().center()), *okCentre);
             QTest::qWait(2 * QGuiApplication::styleHints()->mouseDoubleClickInterval()); // a click of its own
             QVERIFY(clickAt(ok, 2, 80));

@@ -222,7 +222,7 @@ private:
             QTest::keyClick(box, Qt::Key_Escape);
             break;
         default:
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButtonOf(box), Qt::LeftButton);
         }
     }
 

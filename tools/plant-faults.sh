@@ -20,7 +20,10 @@ work="$repo_root/build/faults"
 # The window-system tests bring a server of their own and check the toolkit's platform, not a rule; the
 # command line and the installed files are checked elsewhere. The random play of monkeyTest is left out
 # too: a fault that only it finds deserves a test of its own, which says what went wrong.
+# A fault under a heading that ends in "[X11]" breaks what only a window manager shows (focus and menus
+# given back after a click or a resize), and X11Test is run for it as well.
 skipped='X11Test|WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monkeyTest'
+skipped_with_x11='WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monkeyTest'
 cores=$(($(nproc) / jobs > 0 ? $(nproc) / jobs : 1))
 
 mkdir -p "$work"
@@ -31,7 +34,8 @@ faults="$work/faults.txt"
 awk -v filter="$filter" '
     /^#/ { heading = $0; next }
     /^$/ { next }
-    filter == "" || index($0 " " heading, filter) { print NR "\t" $0 }' "$repo_root/tools/faults.txt" >"$faults"
+    filter == "" || index($0 " " heading, filter) { print NR "\t" (heading ~ /\[X11\]$/) "\t" $0 }' \
+    "$repo_root/tools/faults.txt" >"$faults"
 
 # Copy $1 of the working tree, built and passing with no fault planted. Files that did not change keep
 # their time stamps, so the build does not start again from nothing.
@@ -57,9 +61,9 @@ prepare() {
 # Plants, in copy $1, every fault whose place in the list is $2 modulo $jobs, and writes "number, result,
 # fault" lines to $1.results.
 plant() {
-    local copy=$1 share=$2 i=0 number line file rest old new result
+    local copy=$1 share=$2 i=0 number x11 line file rest old new result excluded
     : >"$copy.results"
-    while IFS=$'\t' read -r number line; do
+    while IFS=$'\t' read -r number x11 line; do
         ((i++ % jobs == share)) || continue
         file=${line%% @@ *}
         rest=${line#* @@ }
@@ -72,7 +76,8 @@ plant() {
             result="STALE     $file: \"$old\" is not in it"
         elif ! cmake --build "$copy/build" -j "$cores" >/dev/null 2>&1; then
             result="no build  $file: $old -> $new"
-        elif (cd "$copy/build" && ctest -j "$cores" -E "$skipped" --stop-on-failure >/dev/null 2>&1); then
+        elif excluded=$([ "$x11" = 1 ] && echo "$skipped_with_x11" || echo "$skipped") &&
+            (cd "$copy/build" && ctest -j "$cores" -E "$excluded" --stop-on-failure >/dev/null 2>&1); then
             result="SURVIVED  $file: $old -> $new"
         else
             result="caught    $file: $old -> $new"

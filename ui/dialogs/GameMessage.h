@@ -5,7 +5,6 @@
 class QAccessibleInterface;
 
 class QLabel;
-class QPushButton;
 
 // A message of the game, in a modal box of the program's own: the program's title as caption, the text
 // centred above one centred OK button, wide enough for a window manager to show the whole caption, and
@@ -18,8 +17,6 @@ public:
     GameMessage(const QString& text, QWidget* parent, qreal factor = 1);
 
     QString text() const; // the message; empty while the box is being made
-    QLabel* textLabel() const { return text_; }
-    QPushButton* okButton() const { return ok_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,7 +25,6 @@ private:
     void drawAt(qreal factor);
 
     QLabel* text_ = nullptr;
-    QPushButton* ok_ = nullptr;
 };
 
 // The box's account to assistive technology: an alert named by its message.

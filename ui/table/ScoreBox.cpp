@@ -29,10 +29,6 @@ QRect ScoreBox::frameRect() const {
     return rect().adjusted(0, top, -1, -1);
 }
 
-QRect ScoreBox::frameInner() const {
-    return frameRect().adjusted(1, 1, -1, -1);
-}
-
 void ScoreBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect frame = frameRect();

@@ -13,8 +13,6 @@ public:
 
     // Where the title stands, over the frame's top edge.
     QRect titleRect() const;
-    // The inside of the frame.
-    QRect frameInner() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
