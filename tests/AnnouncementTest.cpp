@@ -121,7 +121,7 @@ private slots:
 
         QTest::newRow("a stick clicked")
             << nothing << takeOne << QStringList{"Noch 14 Streichhölzer."} << noBox;
-        QTest::newRow("Computer") << takeOne << Step([](Program& p) { p.click("Button16"); })
+        QTest::newRow("Computer") << takeOne << Step([](Program& p) { p.click(role::closeTurn); })
                                   << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."}
                                   << noBox;
         QTest::newRow("Enter") << takeOne << Step(key(Qt::Key_Return))
@@ -131,15 +131,15 @@ private slots:
             << takeOne << Step([](Program& p) { p.action("Computer1")->trigger(); })
             << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."} << noBox;
         QTest::newRow("the cheat word")
-            << Step([](Program& p) { p.in("Button16")->setFocus(); })
-            << Step([](Program& p) { QTest::keyClicks(p.in("Button16"), QStringLiteral("ZOT")); })
+            << Step([](Program& p) { p.in(role::closeTurn)->setFocus(); })
+            << Step([](Program& p) { QTest::keyClicks(p.in(role::closeTurn), QStringLiteral("ZOT")); })
             << QStringList{"Computer nimmt 2 Streichhölzer. Noch 13 Streichhölzer."} << noBox;
-        QTest::newRow("Geschummelt") << nothing << Step([](Program& p) { p.click("Button16"); })
+        QTest::newRow("Geschummelt") << nothing << Step([](Program& p) { p.click(role::closeTurn); })
                                      << QStringList{"Neue Reihe mit 15 Streichhölzern."} << "Geschummelt";
-        QTest::newRow("Weiter") << takeOne << Step([](Program& p) { p.click("Button17"); })
+        QTest::newRow("Weiter") << takeOne << Step([](Program& p) { p.click(role::newRow); })
                                 << QStringList{"Neue Reihe mit 15 Streichhölzern."} << noBox;
         QTest::newRow("Weiter, the computer begins")
-            << Step([](Program& p) { p.action("CO")->trigger(); })
+            << Step([](Program& p) { p.action(role::computerStarts)->trigger(); })
             << Step([](Program& p) { p.action("Weiter1")->trigger(); })
             << QStringList{"Neue Reihe mit 15 Streichhölzern. Der Computer fängt an und nimmt 2 "
                            "Streichhölzer. Noch 13 Streichhölzer."}
@@ -158,13 +158,13 @@ private slots:
             << noBox;
         const QStringList over{"Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe."};
         QTest::newRow("Computer on a decided game")
-            << lost << Step([](Program& p) { p.click("Button16"); }) << over << noBox;
+            << lost << Step([](Program& p) { p.click(role::closeTurn); }) << over << noBox;
         QTest::newRow("Enter on a decided game") << lost << Step(key(Qt::Key_Return)) << over << noBox;
         QTest::newRow("the cheat word on a decided game") << Step([](Program& p) {
             p.leaveTheLastStickToTheUser();
             p.takeFromLeft(1);
-            p.in("Button16")->setFocus();
-        }) << Step([](Program& p) { QTest::keyClicks(p.in("Button16"), QStringLiteral("ZOT")); })
+            p.in(role::closeTurn)->setFocus();
+        }) << Step([](Program& p) { QTest::keyClicks(p.in(role::closeTurn), QStringLiteral("ZOT")); })
                                                           << over << noBox;
         QTest::newRow("a stick count confirmed") << nothing << Step([](Program& p) { p.confirmSettings(18); })
                                                  << QStringList{"Neue Reihe mit 18 Streichhölzern."} << noBox;
@@ -177,16 +177,17 @@ private slots:
                            "Anwender 0. „Weiter“ legt eine neue Reihe."}
             << "Verloren";
         QTest::newRow("Gewonnen")
-            << Step(&Program::leaveTheLastStickToTheComputer) << Step([](Program& p) { p.click("Button16"); })
+            << Step(&Program::leaveTheLastStickToTheComputer)
+            << Step([](Program& p) { p.click(role::closeTurn); })
             << QStringList{"Spiel vorbei: Der Computer hat das letzte Streichholz genommen. Stand: "
                            "Computer 0, Anwender 1. „Weiter“ legt eine neue Reihe."}
             << "Gewonnen";
 
         QTest::newRow("who begins: Computer")
-            << nothing << Step([](Program& p) { p.action("CO")->trigger(); })
+            << nothing << Step([](Program& p) { p.action(role::computerStarts)->trigger(); })
             << QStringList{"Wer fängt an: Computer. Das gilt ab der nächsten Reihe."} << noBox;
         QTest::newRow("who begins: Anwender, already chosen")
-            << nothing << Step([](Program& p) { p.action("AN")->trigger(); })
+            << nothing << Step([](Program& p) { p.action(role::userStarts)->trigger(); })
             << QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."} << noBox;
 
         QTest::newRow("two players named")
@@ -196,13 +197,13 @@ private slots:
         QTest::newRow("two players, a hand-over") << Step([](Program& p) {
             nameThePlayers(p);
             p.takeFromLeft(1);
-        }) << Step([](Program& p) { p.click("SP2"); })
+        }) << Step([](Program& p) { p.click(role::handOverToTwo); })
                                                   << QStringList{"Bert ist dran."} << noBox;
         QTest::newRow("two players, Geschummelt")
-            << Step(nameThePlayers) << Step([](Program& p) { p.click("SP2"); })
+            << Step(nameThePlayers) << Step([](Program& p) { p.click(role::handOverToTwo); })
             << QStringList{"Neue Reihe mit 15 Streichhölzern. Anna ist dran."} << "Geschummelt";
         QTest::newRow("two players, Weiter")
-            << Step(nameThePlayers) << Step([](Program& p) { p.click("Button17"); })
+            << Step(nameThePlayers) << Step([](Program& p) { p.click(role::newRow); })
             << QStringList{"Neue Reihe mit 15 Streichhölzern. Anna ist dran."} << noBox;
         QTest::newRow("two players, the last stick")
             << Step([](Program& p) {
@@ -216,7 +217,8 @@ private slots:
         QTest::newRow("two players, a hand-over on a decided game") << Step([](Program& p) {
             nameThePlayers(p);
             p.takeFromLeft(15);
-        }) << Step([](Program& p) { p.click("SP2"); }) << over << noBox;
+        }) << Step([](Program& p) { p.click(role::handOverToTwo); }) << over
+                                                                    << noBox;
         QTest::newRow("two players, the computer's move by the menu")
             << Step([](Program& p) {
                    nameThePlayers(p);
@@ -252,7 +254,7 @@ private slots:
         QTest::newRow("F4 mid-turn")
             << Step([](Program& p) {
                    p.takeFromLeft(1);
-                   p.click("Button16");
+                   p.click(role::closeTurn);
                    QTRY_COMPARE(toldLast(p),
                                 QStringLiteral("Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."));
                    p.takeFromLeft(1);
@@ -303,7 +305,7 @@ private slots:
             QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));
             typeKey(Qt::Key_F2);
             typeKey(Qt::Key_F3);
-        }) << Step([](Program& p) { p.click("Button16"); })
+        }) << Step([](Program& p) { p.click(role::closeTurn); })
                                                     << QStringList{"Computer nimmt 1 Streichholz. Noch 13 "
                                                                    "Streichhölzer."}
                                                     << noBox;
@@ -311,7 +313,7 @@ private slots:
             << Step([](Program& p) {
                    nameThePlayers(p);
                    p.takeFromLeft(2);
-                   p.click("SP2");
+                   p.click(role::handOverToTwo);
                })
             << Step(key(Qt::Key_F2))
             << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
@@ -325,7 +327,7 @@ private slots:
         QTest::newRow("briefly, the computer's answer and F2")
             << brief << Step([](Program& p) {
                    p.takeFromLeft(1);
-                   p.click("Button16");
+                   p.click(role::closeTurn);
                    QTRY_COMPARE(toldLast(p), QStringLiteral("Computer 1. Noch 13."));
                    typeKey(Qt::Key_F2);
                })
@@ -340,7 +342,7 @@ private slots:
         QTest::newRow("F4, two players") << Step([](Program& p) {
             nameThePlayers(p);
             p.takeFromLeft(2);
-            p.click("SP2");
+            p.click(role::handOverToTwo);
             p.takeFromLeft(3);
         }) << Step(key(Qt::Key_F4)) << QStringList{"Reihe mit 15: Anna 2, Bert 3. Noch 10 Streichhölzer."}
                                          << noBox;
@@ -707,7 +709,8 @@ private slots:
         QVERIFY(waitUntilIdle());
         Listener listener;
         Listener::clear();
-        p.action("AN")->trigger(); // already checked: the window is redrawn as it is, and the choice told
+        p.action(role::userStarts)
+            ->trigger(); // already checked: the window is redrawn as it is, and the choice told
         QVERIFY(waitUntilIdle());
         QCOMPARE(Listener::notifications(),
                  QStringList{"Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."});

@@ -250,7 +250,7 @@ bool settled(Program& p) {
 bool drawnInTheDesignedColours(Program& p, const QPalette& desktops) {
     return !p.action(controls::window::HoherKontrast1)->isChecked() && QApplication::palette() == desktops &&
            p.in("table")->palette().color(QPalette::Window) == QColor(0, 0, 255) &&
-           p.in("Label4")->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+           p.in(role::isOnTurn)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
 }
 
 bool drawnInHighContrast(Program& p) {

@@ -12,9 +12,10 @@ struct Controls {
     QPushButton* Abrechen;
 
     explicit Controls(const TE& dialog)
-        : STR(dialog.findChild<QSpinBox*>("STR")), SPGSP(dialog.findChild<QRadioButton*>("SPGSP")),
-          COGSP(dialog.findChild<QRadioButton*>("COGSP")), OK(dialog.findChild<QPushButton*>("OK")),
-          Abrechen(dialog.findChild<QPushButton*>("Button1")) {}
+        : STR(dialog.findChild<QSpinBox*>(role::stickCountField)),
+          SPGSP(dialog.findChild<QRadioButton*>(role::twoPlayersChoice)),
+          COGSP(dialog.findChild<QRadioButton*>(role::computerChoice)),
+          OK(dialog.findChild<QPushButton*>("OK")), Abrechen(dialog.findChild<QPushButton*>("Button1")) {}
 };
 
 // Opens the settings through the menu and runs `inside` on the shown dialog; `inside` must close it.
@@ -107,7 +108,8 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
     whenModal("E", [&](QWidget* modal) {
         whenModal("Fr", [&](QWidget* names) {
             namesAsked = true;
-            computerHiddenWhileAsked = p.in("Button16")->isHidden() && !p.in("SP1")->isHidden();
+            computerHiddenWhileAsked =
+                p.in(role::closeTurn)->isHidden() && !p.in(role::handOverToOne)->isHidden();
             QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         });
         Controls s(*static_cast<TE*>(modal));
@@ -118,9 +120,9 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
     p.action("Einstellungn1")->trigger();
     QVERIFY(namesAsked);
     QVERIFY(computerHiddenWhileAsked);
-    QVERIFY(p.in("Button16")->isHidden());
-    QVERIFY(p.in("SP1")->isVisible());
-    QVERIFY(p.in("SP2")->isVisible());
+    QVERIFY(p.in(role::closeTurn)->isHidden());
+    QVERIFY(p.in(role::handOverToOne)->isVisible());
+    QVERIFY(p.in(role::handOverToTwo)->isVisible());
     p.expectNamesShown(QStringLiteral("Spieler 1"), QStringLiteral("Spieler 2"));
 }
 
@@ -131,31 +133,31 @@ void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
     Program p;
     p.nameThePlayers(QStringLiteral("Maximilian"), QStringLiteral("Jürgen"));
     p.takeFromLeft(3);
-    p.click("SP2");
+    p.click(role::handOverToTwo);
     p.takeFromLeft(12); // Jürgen takes the last stick: a point for Maximilian
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
     openSettings(p, [](TE*, Controls s) {
         QVERIFY(s.SPGSP->isChecked()); // the dialog keeps what was confirmed
         s.COGSP->setChecked(true);
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
-    QVERIFY(p.in("Button16")->isVisible());
-    QVERIFY(p.in("SP1")->isHidden());
-    QVERIFY(p.in("SP2")->isHidden());
-    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
-    QCOMPARE(p.text("KON2"), QStringLiteral("Anwender:"));
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
-    QCOMPARE(p.in<QPushButton>("SP1")->text(), QStringLiteral("Spieler 1"));
-    QCOMPARE(p.in<QPushButton>("SP2")->text(), QStringLiteral("Spieler 2"));
+    QVERIFY(p.in(role::closeTurn)->isVisible());
+    QVERIFY(p.in(role::handOverToOne)->isHidden());
+    QVERIFY(p.in(role::handOverToTwo)->isHidden());
+    QCOMPARE(p.text(role::firstScoreCaption), QStringLiteral("Computer:"));
+    QCOMPARE(p.text(role::secondScoreCaption), QStringLiteral("Anwender:"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.in<QPushButton>(role::handOverToOne)->text(), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.in<QPushButton>(role::handOverToTwo)->text(), QStringLiteral("Spieler 2"));
 
     // The game lost to the computer is the computer's.
-    p.click("Button17");
+    p.click(role::newRow);
     p.leaveTheLastStickToTheUser();
     p.takeFromLeft(1);
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
-    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreCaption), QStringLiteral("Computer:"));
 
     // Two players again: the names as typed the last time, and a series of their own.
     p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers, [](TFr* names) {
@@ -164,8 +166,8 @@ void EinstellTest::okWithComputerModeBringsTheComputerButtonBack() {
         QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });
     p.expectNamesShown(QStringLiteral("Maximilian"), QStringLiteral("Jürgen"));
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
 }
 
 void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened_data() {
@@ -193,7 +195,7 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
     });
     QCOMPARE(p.Form1.game().state().stickSetting, 18);
     QCOMPARE(p.Form1.game().state().mode, trelvo::Mode::TwoPlayers);
-    QVERIFY(p.in("Button16")->isHidden());       // still two players
+    QVERIFY(p.in(role::closeTurn)->isHidden());  // still two players
     openSettings(p, [](TE* dialog, Controls s) { // and the dialog shows what was confirmed
         QCOMPARE(s.STR->value(), 18);
         QVERIFY(s.SPGSP->isChecked());
@@ -201,7 +203,7 @@ void EinstellTest::cancellingRestoresWhatTheDialogHeldWhenOpened() {
         close(dialog, s, Closing::Esc);
     });
     QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
-    p.click("Button17");
+    p.click(role::newRow);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(18));
 }
 
@@ -220,9 +222,9 @@ void EinstellTest::aChangedCountReplacesOnlyAnUntouchedRow() {
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(19)); // a game in progress stays as it is
-    p.click("Button16"); // and plays on: from 19 the computer takes 2 to leave 17
+    p.click(role::closeTurn); // and plays on: from 19 the computer takes 2 to leave 17
     QCOMPARE(int(visibleSticks(p.Form1).size()), 17);
-    p.click("Button17");
+    p.click(role::newRow);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(16));
     QVERIFY(p.boxes.seen.empty());
 }
@@ -279,7 +281,7 @@ void EinstellTest::theFieldOnlyDeliversFifteenToTwenty() {
         QCOMPARE(s.STR->text(), QString::number(expected));
         close(dialog, s, Closing::Esc);
     });
-    p.click("Button17");
+    p.click(role::newRow);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(expected));
 }
 
@@ -297,13 +299,17 @@ void EinstellTest::tabVisitsTheCheckedModeOnly_data() {
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QStringList>("chain"); // from OK, the controls that Tab or Shift+Tab reach in turn
     QTest::newRow("computer mode, Tab")
-        << false << true << QStringList{"Button1", "STR", "COGSP", "OK", "Button1"};
+        << false << true
+        << QStringList{"Button1", role::stickCountField, role::computerChoice, "OK", "Button1"};
     QTest::newRow("two players, Tab")
-        << true << true << QStringList{"Button1", "STR", "SPGSP", "OK", "Button1"};
+        << true << true
+        << QStringList{"Button1", role::stickCountField, role::twoPlayersChoice, "OK", "Button1"};
     QTest::newRow("computer mode, Shift+Tab")
-        << false << false << QStringList{"COGSP", "STR", "Button1", "OK", "COGSP"};
-    QTest::newRow("two players, Shift+Tab")
-        << true << false << QStringList{"SPGSP", "STR", "Button1", "OK", "SPGSP"};
+        << false << false
+        << QStringList{role::computerChoice, role::stickCountField, "Button1", "OK", role::computerChoice};
+    QTest::newRow("two players, Shift+Tab") << true << false
+                                            << QStringList{role::twoPlayersChoice, role::stickCountField,
+                                                           "Button1", "OK", role::twoPlayersChoice};
 }
 
 void EinstellTest::tabVisitsTheCheckedModeOnly() {
@@ -319,7 +325,8 @@ void EinstellTest::tabVisitsTheCheckedModeOnly() {
         for (int i = 0; i < chain.size(); ++i) {
             typeKey(forward ? Qt::Key_Tab : Qt::Key_Backtab);
             QWidget* w = QApplication::focusWidget();
-            reached << (s.STR->isAncestorOf(w) ? QStringLiteral("STR") : w->objectName());
+            reached << (s.STR->isAncestorOf(w) ? QString::fromLatin1(role::stickCountField)
+                                               : w->objectName());
         }
         close(dialog, s, Closing::Esc);
     });
@@ -341,7 +348,7 @@ void EinstellTest::arrowKeysMoveBetweenTheModesAndCheck() {
         typeKey(Qt::Key_Up);
         typeKey(Qt::Key_Return); // confirms two-player mode
     });
-    QVERIFY(p.in("SP1")->isVisible());
+    QVERIFY(p.in(role::handOverToOne)->isVisible());
 }
 
 void EinstellTest::everyShowingStartsOnTheFirstControl() {
@@ -374,8 +381,8 @@ void EinstellTest::everyShowingStartsOnTheFirstControl() {
 void EinstellTest::okWithAnUnchangedCountKeepsThePenaltysRow() {
     Program p;
     p.confirmSettings(18);
-    p.action("CO")->trigger();
-    p.click("Button16"); // nothing taken
+    p.action(role::computerStarts)->trigger();
+    p.click(role::closeTurn); // nothing taken
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
     openSettings(p, [](TE*, Controls s) {
@@ -384,7 +391,7 @@ void EinstellTest::okWithAnUnchangedCountKeepsThePenaltysRow() {
     });
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
     QCOMPARE(p.Form1.game().state().remaining, 15);
-    p.click("Button17"); // the count applies from the next fresh row, which the computer opens
+    p.click(role::newRow); // the count applies from the next fresh row, which the computer opens
     QCOMPARE(p.Form1.game().state().remaining, 17);
 }
 

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(played.empty());
         p.action(QStringLiteral("Toene1"))->trigger();
         p.takeFromLeft(1);
-        p.click(QStringLiteral("Button16"));
+        p.click(QString::fromLatin1(role::closeTurn));
         p.action(QStringLiteral("Kleiner1"))->trigger(); // at the designed size already
         QCOMPARE(played, (std::vector<Sound>{Sound::StickTaken, Sound::ComputerMoved, Sound::CannotAct}));
         p.action(QStringLiteral("Toene1"))->trigger();

@@ -39,7 +39,7 @@ void GameMessageTest::messagesAreModalBoxesCaptionedWithTheProgramTitle() {
             QTest::keyClick(box, Qt::Key_Return);
         },
         answered);
-    p.click("Button16");
+    p.click(role::closeTurn);
     QVERIFY(*answered);
     QCOMPARE(caption, QStringLiteral("Trelvo"));
     QCOMPARE(text, QStringLiteral("Geschummelt"));
@@ -62,7 +62,7 @@ void GameMessageTest::messageBoxShowsItsCaptionAndCentresItsText() {
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    p.click("Button16");
+    p.click(role::closeTurn);
     QVERIFY(box.width() >= 200);
     QVERIFY2(qAbs(text.center().x() - ok.center().x()) <= 1, "the text stands over the OK button");
     QVERIFY2((box.center() - screen.center()).manhattanLength() <= 4, "centred on the screen");

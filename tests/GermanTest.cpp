@@ -32,7 +32,7 @@ private slots:
             ok = okButtonOf(box)->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        p.click("Button16");
+        p.click(role::closeTurn);
         QCOMPARE(ok, catalogue.translate("QPlatformTheme", "OK"));
     }
 };

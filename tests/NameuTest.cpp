@@ -106,8 +106,8 @@ void NameuTest::theCloseBoxConfirmsNothing() {
     });
     QVERIFY(!p.Fr.isVisible());
     p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Bert"));
-    QVERIFY(p.in("SP1")->isVisible());
-    QVERIFY(p.in("Button16")->isHidden());
+    QVERIFY(p.in(role::handOverToOne)->isVisible());
+    QVERIFY(p.in(role::closeTurn)->isHidden());
 }
 
 // Two sticks taken against the computer, then two players named: player 1's three sticks are his turn,
@@ -119,10 +119,10 @@ void NameuTest::namingOpensPlayerOnesTurn() {
     enterTwoPlayerMode(p, [](TFr* names) { QTest::keyClick(names, Qt::Key_Return); });
     for (int stick : {3, 4, 5})
         p.take(stick);
-    p.click("SP2");
+    p.click(role::handOverToTwo);
     QCOMPARE(p.boxes.texts(), QStringList());
     QCOMPARE(visibleSticks(p.Form1), std::vector<int>({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 2"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Spieler 2"));
 }
 
 void NameuTest::keepsTheNamesBetweenShowings() {
@@ -192,25 +192,26 @@ void NameuTest::namesAreShownExactlyAsTyped() {
         names->findChild<QLineEdit*>("Edit2")->setText("Zweiter");
         QTest::keyClick(names, Qt::Key_Return);
     });
-    auto* info = p.in<QLabel>("INFO");
+    auto* info = p.in<QLabel>(role::nameOnTurn);
     QVERIFY2(showsOrCutsShort(info->text(), shown), qPrintable(info->text()));
     QCOMPARE(info->textFormat(), Qt::PlainText);
     QCOMPARE(info->accessibleName(), shown);
-    QVERIFY(p.text("KON1").endsWith(':'));
-    QVERIFY2(showsOrCutsShort(p.text("KON1").chopped(1), shown), qPrintable(p.text("KON1")));
-    QCOMPARE(p.in("KON1")->accessibleName(), shown + ':');
-    QCOMPARE(p.in<QLabel>("KON1")->textFormat(), Qt::PlainText);
-    QCOMPARE(p.text("KON2"), QStringLiteral("Zweiter:"));
-    const QString onButton = p.in<QPushButton>("SP1")->text();
+    QVERIFY(p.text(role::firstScoreCaption).endsWith(':'));
+    QVERIFY2(showsOrCutsShort(p.text(role::firstScoreCaption).chopped(1), shown),
+             qPrintable(p.text(role::firstScoreCaption)));
+    QCOMPARE(p.in(role::firstScoreCaption)->accessibleName(), shown + ':');
+    QCOMPARE(p.in<QLabel>(role::firstScoreCaption)->textFormat(), Qt::PlainText);
+    QCOMPARE(p.text(role::secondScoreCaption), QStringLiteral("Zweiter:"));
+    const QString onButton = p.in<QPushButton>(role::handOverToOne)->text();
     QVERIFY2(showsOrCutsShort(onButton, buttonText), qPrintable(onButton));
-    QCOMPARE(p.in<QPushButton>("SP1")->accessibleName(), shown);
-    QVERIFY(p.in("Label4")->x() >= info->x() + info->width());
+    QCOMPARE(p.in<QPushButton>(role::handOverToOne)->accessibleName(), shown);
+    QVERIFY(p.in(role::isOnTurn)->x() >= info->x() + info->width());
 
     p.take(15);
-    p.click("SP2"); // a hand-over puts that player's name on the top line
+    p.click(role::handOverToTwo); // a hand-over puts that player's name on the top line
     QCOMPARE(info->text(), QStringLiteral("Zweiter"));
     p.take(14);
-    p.click("SP1");
+    p.click(role::handOverToOne);
     QCOMPARE(info->accessibleName(), shown);
 }
 
@@ -227,19 +228,19 @@ private slots:
             Program::typeNames(names, name, name);
             QTest::keyClick(names, Qt::Key_Return);
         });
-        auto* info = p.in<QLabel>("INFO");
-        QWidget* label4 = p.in("Label4");
+        auto* info = p.in<QLabel>(role::nameOnTurn);
+        QWidget* label4 = p.in(role::isOnTurn);
         QVERIFY(info->text().size() < 100);
         QCOMPARE(info->accessibleName(), name);
         QVERIFY(!info->toolTip().isEmpty());
         QVERIFY(label4->x() >= info->x() + info->width());
         QVERIFY(label4->x() + label4->width() <= p.in("surface")->width());
-        auto* sp1 = p.in<QPushButton>("SP1");
+        auto* sp1 = p.in<QPushButton>(role::handOverToOne);
         QVERIFY(sp1->fontMetrics().horizontalAdvance(sp1->text()) <= sp1->width());
         // As much of the name as half the screen's height holds, cut short with "…".
         QVERIFY(sp1->toolTip().contains(name.left(50)));
         QVERIFY(sp1->toolTip().contains(u'…'));
-        QVERIFY(p.in("GC")->geometry().right() <= p.in("GroupBox1")->width());
+        QVERIFY(p.in(role::firstScoreWins)->geometry().right() <= p.in(role::scoreBox)->width());
     }
 
     // A name too long for the room from its designed place starts further left on the top line before it
@@ -263,7 +264,7 @@ private slots:
         QFETCH(qreal, factor);
         QFETCH(bool, whole);
         Program p;
-        const QLabel* info = p.in<QLabel>("INFO");
+        const QLabel* info = p.in<QLabel>(role::nameOnTurn);
         const int designedPlace = info->x();
         p.nameThePlayers(name, QStringLiteral("Zweiter"));
         p.zoomTable(factor);
@@ -277,7 +278,7 @@ private slots:
             QVERIFY2(info->x() < place && info->x() >= margin, qPrintable(QString::number(info->x())));
         else
             QCOMPARE(info->x(), margin);
-        const QWidget* dran = p.in("Label4");
+        const QWidget* dran = p.in(role::isOnTurn);
         QVERIFY(dran->x() >= info->x() + info->width());
         QVERIFY(dran->x() + dran->width() <= surface->width());
         QCOMPARE(info->accessibleName(), name);
@@ -313,14 +314,14 @@ private slots:
             const QString b = p.in<QWidget>(other)->property("text").toString();
             QVERIFY2(a != b, qPrintable(a));
         };
-        apart("SP1", "SP2");
-        apart("KON1", "KON2");
-        QCOMPARE(p.in("SP1")->accessibleName(), first);
-        QCOMPARE(p.in("SP2")->accessibleName(), second);
-        const QString firstOnTop = p.text("INFO");
+        apart(role::handOverToOne, role::handOverToTwo);
+        apart(role::firstScoreCaption, role::secondScoreCaption);
+        QCOMPARE(p.in(role::handOverToOne)->accessibleName(), first);
+        QCOMPARE(p.in(role::handOverToTwo)->accessibleName(), second);
+        const QString firstOnTop = p.text(role::nameOnTurn);
         p.take(15);
-        p.click("SP2");
-        QVERIFY2(p.text("INFO") != firstOnTop, qPrintable(firstOnTop));
+        p.click(role::handOverToTwo);
+        QVERIFY2(p.text(role::nameOnTurn) != firstOnTop, qPrintable(firstOnTop));
     }
 };
 

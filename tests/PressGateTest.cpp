@@ -38,20 +38,20 @@ private slots:
                                                         {"Select", Qt::Key_Select}};
         constexpr auto unmarked = Repeats::UnmarkedPairs;
         for (auto [name, key] : keys) {
-            QTest::addRow("Computer, %s", name) << "Button16" << false << int(key) << unmarked << 13;
-            QTest::addRow("Weiter, %s", name) << "Button17" << false << int(key) << unmarked << 15;
+            QTest::addRow("Computer, %s", name) << role::closeTurn << false << int(key) << unmarked << 13;
+            QTest::addRow("Weiter, %s", name) << role::newRow << false << int(key) << unmarked << 15;
             QTest::addRow("Weiter of two players, %s", name)
-                << "Button17" << true << int(key) << unmarked << 15;
-            QTest::addRow("SP1, %s", name) << "SP1" << true << int(key) << unmarked << 14;
-            QTest::addRow("SP2, %s", name) << "SP2" << true << int(key) << unmarked << 14;
+                << role::newRow << true << int(key) << unmarked << 15;
+            QTest::addRow("SP1, %s", name) << role::handOverToOne << true << int(key) << unmarked << 14;
+            QTest::addRow("SP2, %s", name) << role::handOverToTwo << true << int(key) << unmarked << 14;
         }
         for (auto [name, key] : {std::pair{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}})
             for (auto [kind, repeats] :
                  {std::pair{"marked", Repeats::Marked}, {"presses only", Repeats::PressesOnly}}) {
                 QTest::addRow("Computer, %s, %s repeats", name, kind)
-                    << "Button16" << false << int(key) << repeats << 13;
+                    << role::closeTurn << false << int(key) << repeats << 13;
                 QTest::addRow("SP2, %s, %s repeats", name, kind)
-                    << "SP2" << true << int(key) << repeats << 14;
+                    << role::handOverToTwo << true << int(key) << repeats << 14;
             }
         QTest::addRow("the window's Enter, Return")
             << "surface" << false << int(Qt::Key_Return) << unmarked << 13;
@@ -78,7 +78,8 @@ private slots:
             p.take(15);
             p.in(button.toLatin1())->setFocus();
         }
-        auto* pressed = p.in<QPushButton>(button == "surface" ? "Button16" : button.toLatin1());
+        auto* pressed =
+            p.in<QPushButton>(button == "surface" ? QString::fromLatin1(role::closeTurn) : button);
         QSignalSpy presses(pressed, &QAbstractButton::clicked);
         keyboard.hold(Qt::Key(key), repeats, 10);
         QCOMPARE(presses.count(), 1);
@@ -109,7 +110,7 @@ private slots:
         const auto held = Qt::Key(key);
         Program p;
         p.boxes.answering = false;
-        p.in("Button16")->setFocus();
+        p.in(role::closeTurn)->setFocus();
         Keyboard keyboard;
         bool stayedUp = false;
         whenModal("", [&](QWidget* box) {
@@ -135,7 +136,7 @@ private slots:
     void aKeyHeldThroughABoxDoesNotActOnTheWindowAfterIt() {
         Program p;
         p.boxes.answering = false;
-        QWidget* computer = p.in("Button16");
+        QWidget* computer = p.in(role::closeTurn);
         computer->setFocus();
         QSignalSpy presses(static_cast<QPushButton*>(computer), &QAbstractButton::clicked);
         Keyboard keyboard;
@@ -185,7 +186,7 @@ void PressGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
     Program p;
     p.boxes.answering = false;
     QVERIFY(activated(p));
-    auto* computer = p.in<QPushButton>("Button16");
+    auto* computer = p.in<QPushButton>(role::closeTurn);
     computer->setFocus();
     QSignalSpy presses(computer, &QAbstractButton::clicked);
     Keyboard keyboard;
@@ -247,7 +248,7 @@ void PressGateTest::aKeyWhoseReleaseWasLostPressesAgain() {
 void PressGateTest::withoutTimeStampsEachPressActsOnce() {
     Program p;
     QVERIFY(activated(p));
-    auto* computer = p.in<QPushButton>("Button16");
+    auto* computer = p.in<QPushButton>(role::closeTurn);
     QSignalSpy presses(computer, &QAbstractButton::clicked);
     Keyboard keyboard(false);
     for (int turn = 1; turn <= 2; ++turn) {
@@ -289,22 +290,22 @@ void PressGateTest::onlySpaceIsTypedWhenHeldInATextField() {
 
 void PressGateTest::aDoubleClickPressesOnce_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("Computer") << "Button16";
-    QTest::newRow("SP2") << "SP2";
+    QTest::newRow("Computer") << role::closeTurn;
+    QTest::newRow(role::handOverToTwo) << role::handOverToTwo;
 }
 
 // One press closes the turn; a second would be an empty turn and cost the row.
 void PressGateTest::aDoubleClickPressesOnce() {
     QFETCH(QString, button);
     Program p;
-    if (button != "Button16")
+    if (button != role::closeTurn)
         p.playTwoPlayers();
     p.take(15);
     doubleClick(p.in<QPushButton>(button.toLatin1()));
     QVERIFY(p.boxes.seen.empty());
     const trelvo::State& s = p.Form1.game().state();
     QCOMPARE(s.turnStart, s.remaining);
-    QCOMPARE(s.remaining, button == "Button16" ? 13 : 14);
+    QCOMPARE(s.remaining, button == role::closeTurn ? 13 : 14);
     p.click(button.toLatin1()); // a separate press later is a turn of its own: nothing taken, cheating
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 }
@@ -314,12 +315,13 @@ void PressGateTest::aBurstOfClicksPressesOnce_data() {
     QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("apart"); // milliseconds from press to press
     QTest::addColumn<int>("first"); // the mouse button of the first click; the others are left clicks
-    for (const char* button : {"Button16", "Button17", "SP2"}) {
+    for (const char* button : {role::closeTurn, role::newRow, role::handOverToTwo}) {
         QTest::addRow("%s, three clicks 60 ms apart", button) << button << 3 << 60 << int(Qt::LeftButton);
         QTest::addRow("%s, five clicks 120 ms apart", button) << button << 5 << 120 << int(Qt::LeftButton);
     }
     // A click of another button presses nothing, and begins no burst: the left click after it acts.
-    QTest::addRow("Button16, a right click and a left one") << "Button16" << 2 << 60 << int(Qt::RightButton);
+    QTest::addRow("Button16, a right click and a left one")
+        << role::closeTurn << 2 << 60 << int(Qt::RightButton);
 }
 
 // However many clicks follow one another within the double-click interval, the button is pressed once;
@@ -331,7 +333,7 @@ void PressGateTest::aBurstOfClicksPressesOnce() {
     QFETCH(int, first);
     QVERIFY(apart * 2 < QGuiApplication::styleHints()->mouseDoubleClickInterval());
     Program p;
-    if (button == "SP2")
+    if (button == role::handOverToTwo)
         p.playTwoPlayers();
     p.take(15);
     auto* target = p.in<QPushButton>(button.toLatin1());

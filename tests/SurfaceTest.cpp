@@ -66,15 +66,11 @@ void SurfaceTest::tabOrderFollowsTheRowThenTheButtons() {
     QStringList expected;
     for (int k = 1; k <= 15; ++k)
         expected << QStringLiteral("Button%1").arg(k);
-    expected << "Button16"
-             << "Button17"
-             << "S16"
+    expected << role::closeTurn << role::newRow << "S16"
              << "S17"
              << "S18"
              << "S19"
-             << "S20"
-             << "SP2"
-             << "SP1";
+             << "S20" << role::handOverToTwo << role::handOverToOne;
     QStringList chain;
     QWidget* w = p.stick(1);
     do {
@@ -106,21 +102,21 @@ void SurfaceTest::theArrowsGoAsTheEyeSees_data() {
         row("Button15", Qt::Key_Left, ""); // sticks 16 to 20 are not on the table
         row("Button15", Qt::Key_Up, "");
         // Down to the button below; up to the stick above it.
-        row("Button15", Qt::Key_Down, "Button16");
-        row("Button6", Qt::Key_Down, "Button17");
-        row("Button2", Qt::Key_Down, "Button17");
-        row("Button16", Qt::Key_Up, "Button11");
-        row("Button17", Qt::Key_Up, "Button6");
-        row("Button16", Qt::Key_Right, "Button17");
-        row("Button17", Qt::Key_Left, "Button16");
-        row("Button16", Qt::Key_Left, ""); // the score box takes no focus
-        row("Button17", Qt::Key_Right, "");
-        row("Button16", Qt::Key_Down, "");
+        row("Button15", Qt::Key_Down, role::closeTurn);
+        row("Button6", Qt::Key_Down, role::newRow);
+        row("Button2", Qt::Key_Down, role::newRow);
+        row(role::closeTurn, Qt::Key_Up, "Button11");
+        row(role::newRow, Qt::Key_Up, "Button6");
+        row(role::closeTurn, Qt::Key_Right, role::newRow);
+        row(role::newRow, Qt::Key_Left, role::closeTurn);
+        row(role::closeTurn, Qt::Key_Left, ""); // the score box takes no focus
+        row(role::newRow, Qt::Key_Right, "");
+        row(role::closeTurn, Qt::Key_Down, "");
         // The hand-over buttons, one above the other.
-        row("SP1", Qt::Key_Down, "SP2", true);
-        row("SP2", Qt::Key_Up, "SP1", true);
-        row("SP1", Qt::Key_Right, "Button17", true);
-        row("SP2", Qt::Key_Down, "", true);
+        row(role::handOverToOne, Qt::Key_Down, role::handOverToTwo, true);
+        row(role::handOverToTwo, Qt::Key_Up, role::handOverToOne, true);
+        row(role::handOverToOne, Qt::Key_Right, role::newRow, true);
+        row(role::handOverToTwo, Qt::Key_Down, "", true);
     }
 }
 
@@ -156,7 +152,7 @@ void SurfaceTest::theArrowsGoOnFromAVanishedControlsPlace_data() {
     QTest::addColumn<QString>("to");
     QTest::newRow("Left") << int(Qt::Key_Left) << "Button3";
     QTest::newRow("Right") << int(Qt::Key_Right) << "Button2";
-    QTest::newRow("Down") << int(Qt::Key_Down) << "Button17";
+    QTest::newRow("Down") << int(Qt::Key_Down) << role::newRow;
 }
 
 // A stick taken with Space leaves the focus on the surface, in its place: the arrows go on from there.
@@ -192,9 +188,9 @@ void SurfaceTest::tabGoesOnFromTheVanishedControlsPlace() {
     typeKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.stick(4));
     typeKey(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), p.in("SP1")->isVisible()   ? p.in("SP1")
-                                          : p.in("S20")->isVisible() ? p.in("S20")
-                                                                     : p.in("Button17"));
+    QCOMPARE(QApplication::focusWidget(), p.in(role::handOverToOne)->isVisible() ? p.in(role::handOverToOne)
+                                          : p.in("S20")->isVisible()             ? p.in("S20")
+                                                                                 : p.in(role::newRow));
 }
 
 void SurfaceTest::scoreLinesSitInsideTheScoreBox_data() {
@@ -213,7 +209,7 @@ void SurfaceTest::scoreLinesSitInsideTheScoreBox() {
     Program p;
     if (!first.isEmpty())
         p.nameThePlayers(first, second);
-    auto* box = p.in<ScoreBox>("GroupBox1");
+    auto* box = p.in<ScoreBox>(role::scoreBox);
     QCOMPARE(box->geometry(), QRect(8, 152, 113, 81));
     // The frame as drawn: no pixel of its colour inside a line's place, which a line on the frame or over
     // it would hold, since the lines leave the surface's ground showing around their letters.
@@ -227,14 +223,15 @@ void SurfaceTest::scoreLinesSitInsideTheScoreBox() {
         return count;
     };
     QVERIFY2(framePixelsIn(shot.rect()) > box->width(), "the frame is drawn");
-    for (const char* line : {"KON1", "GC", "KON2", "GA"}) {
+    for (const char* line :
+         {role::firstScoreCaption, role::firstScoreWins, role::secondScoreCaption, role::secondScoreWins}) {
         const QRect place = p.in(line)->geometry();
         QVERIFY2(box->rect().contains(place), line);
         QCOMPARE(framePixelsIn(place.adjusted(-1, -1, 1, 1)), 0);
         QVERIFY2(place.top() > box->titleRect().bottom(), line);
     }
-    QCOMPARE(p.in("KON1")->pos(), QPoint(8, 16));
-    QCOMPARE(p.in("KON2")->pos(), QPoint(8, 48));
+    QCOMPARE(p.in(role::firstScoreCaption)->pos(), QPoint(8, 16));
+    QCOMPARE(p.in(role::secondScoreCaption)->pos(), QPoint(8, 48));
 }
 
 namespace {
@@ -306,7 +303,7 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
     QWidget* surface = p.in("surface");
     QWidget* table = p.in("table");
     const SurfaceLayout designed = layoutOf(surface);
-    QCOMPARE(designed.controls.value("Button16"), QRect(136, 184, 75, 25));
+    QCOMPARE(designed.controls.value(role::closeTurn), QRect(136, 184, 75, 25));
     QCOMPARE(table->size(), designed.size);
     const bool maximised = factor == 0;
     if (maximised) {
@@ -324,7 +321,8 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
     expectScaled(layoutOf(surface), designed, factor, p);
     QVERIFY(table->rect().contains(surface->geometry()));
     // Every text whole at its size: the top line, and the narration's two lines within the surface.
-    for (const char* name : {"INFO", "Label4", "KON1", "GC", "KON2", "GA"}) {
+    for (const char* name : {role::nameOnTurn, role::isOnTurn, role::firstScoreCaption, role::firstScoreWins,
+                             role::secondScoreCaption, role::secondScoreWins}) {
         auto* label = p.in<QLabel>(name);
         QVERIFY2(label->width() >= label->sizeHint().width(), name);
     }
@@ -339,7 +337,7 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
         p.stick(15)->mapTo(&p.Form1, QPoint(p.stick(15)->width() / 2, p.stick(15)->height() - 3));
     QTest::mouseClick(p.Form1.windowHandle(), Qt::LeftButton, {}, lowEnd);
     QVERIFY(p.stick(15)->isHidden());
-    p.click("Button17");
+    p.click(role::newRow);
 
     p.Form1.showNormal();
     if (maximised) // given back its designed size, with the menu bar as designed
@@ -566,7 +564,7 @@ void SurfaceTest::resizesAllocateNothingMore() {
 void SurfaceTest::aControlIsMarkedOnlyWithTheFocus_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<qreal>("factor");
-    for (const char* control : {"Button17", "Button1"})
+    for (const char* control : {role::newRow, "Button1"})
         for (qreal factor : {1.0, 2.75})
             QTest::addRow("%s, factor %g", control, factor) << control << factor;
 }
@@ -578,7 +576,7 @@ void SurfaceTest::aControlIsMarkedOnlyWithTheFocus() {
     QVERIFY(activated(p));
     p.zoomTable(factor);
     QWidget* marked = p.in(control);
-    QWidget* elsewhere = p.in(control == "Button1" ? "Button17" : "Button1");
+    QWidget* elsewhere = p.in(control == "Button1" ? role::newRow : "Button1");
     elsewhere->setFocus();
     const QImage unfocused = marked->grab().toImage();
     marked->setFocus();
@@ -635,7 +633,7 @@ void SurfaceTest::theNarrationKeepsItsHintWhole() {
     for (int turn = 0; turn < 5; ++turn) { // three sticks a turn: player 1 takes the last
         p.takeFromLeft(3);
         if (turn < 4)
-            p.click(turn % 2 == 0 ? "SP2" : "SP1");
+            p.click(turn % 2 == 0 ? role::handOverToTwo : role::handOverToOne);
     }
     QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
     const QString before = QStringLiteral("Spiel vorbei: ");
@@ -684,9 +682,9 @@ void SurfaceTest::theTopLineStandsOnOneBaseline() {
                     lowest = y;
         return lowest;
     };
-    QCOMPARE(p.text("INFO"), QStringLiteral("Ida"));
-    QVERIFY(lowestRedRow("INFO") > 0);
-    QCOMPARE(lowestRedRow("INFO"), lowestRedRow("Label4"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Ida"));
+    QVERIFY(lowestRedRow(role::nameOnTurn) > 0);
+    QCOMPARE(lowestRedRow(role::nameOnTurn), lowestRedRow(role::isOnTurn));
 }
 
 QTEST_MAIN(SurfaceTest)

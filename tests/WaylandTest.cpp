@@ -37,10 +37,10 @@ private slots:
         Program p;
         QVERIFY2(QTest::qWaitForWindowExposed(&p.Form1), "the compositor did not map the main window");
         p.take(15);
-        p.click("Button16"); // a turn and the computer's answer
+        p.click(role::closeTurn); // a turn and the computer's answer
         QCOMPARE(visibleSticks(p.Form1).size(), std::size_t(13));
         p.confirmSettings(std::nullopt, trelvo::Mode::TwoPlayers); // both dialogs, shown at their places
-        QVERIFY(p.in("SP1")->isVisible());
+        QVERIFY(p.in(role::handOverToOne)->isVisible());
         // The headless compositor has no keyboard, so no window of it is ever active and takes keys: "Ende"
         // is chosen as its menu item (Ctrl+Q itself is tested on the offscreen platform).
         QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

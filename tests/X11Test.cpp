@@ -337,11 +337,11 @@ private slots:
         QTest::addColumn<bool>("twoPlayers");
         QTest::addColumn<QString>("key");
         for (const char* key : {"Return", "space"}) {
-            QTest::addRow("Computer, %s", key) << "Button16" << false << key;
-            QTest::addRow("Weiter, %s", key) << "Button17" << false << key;
-            QTest::addRow("SP1, %s", key) << "SP1" << true << key;
-            QTest::addRow("SP2, %s", key) << "SP2" << true << key;
-            QTest::addRow("Weiter of two players, %s", key) << "Button17" << true << key;
+            QTest::addRow("Computer, %s", key) << role::closeTurn << false << key;
+            QTest::addRow("Weiter, %s", key) << role::newRow << false << key;
+            QTest::addRow("SP1, %s", key) << role::handOverToOne << true << key;
+            QTest::addRow("SP2, %s", key) << role::handOverToTwo << true << key;
+            QTest::addRow("Weiter of two players, %s", key) << role::newRow << true << key;
         }
     }
 
@@ -391,7 +391,7 @@ private slots:
         });
         QVERIFY(closed);
         p.expectNamesShown(QStringLiteral("Anna"), QStringLiteral("Bert"));
-        QVERIFY(p.in("SP1")->isVisible());
+        QVERIFY(p.in(role::handOverToOne)->isVisible());
     }
 
     // Held on Computer with nothing taken: "Geschummelt" comes up once, and stays up under the repeats and
@@ -407,7 +407,7 @@ private slots:
         Program p;
         p.boxes.answering = false;
         QVERIFY(settled(p));
-        p.in("Button16")->setFocus();
+        p.in(role::closeTurn)->setFocus();
         QStringList shown;
         bool stayedUp = false;
         std::optional<HeldKey> held;
@@ -731,7 +731,7 @@ private slots:
                                modal->screen()->availableGeometry().center();
                 QTest::keyClick(modal, Qt::Key_Return);
             });
-            p.click("Button16"); // nothing taken: "Geschummelt"
+            p.click(role::closeTurn); // nothing taken: "Geschummelt"
         }
         QCOMPARE(offsets.size(), 3);
         QString off;

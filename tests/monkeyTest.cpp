@@ -116,7 +116,8 @@ private:
         }
         const bool computerMode = p_.Form1.game().state().mode == trelvo::Mode::Computer;
         const bool playerOneOnTurn = p_.Form1.game().state().onTurn == trelvo::Player::One;
-        const char* close = computerMode ? "Button16" : (playerOneOnTurn ? "SP2" : "SP1");
+        const char* close =
+            computerMode ? role::closeTurn : (playerOneOnTurn ? role::handOverToTwo : role::handOverToOne);
         what_ = QStringLiteral("turn of %1, closed with %2").arg(take).arg(close);
         QTest::mouseClick(p_.in<QAbstractButton>(close), Qt::LeftButton);
     }
@@ -129,7 +130,7 @@ private:
             return;
         }
         QList<QWidget*> buttons;
-        for (const char* name : {"Button16", "Button17", "SP1", "SP2"})
+        for (const char* name : {role::closeTurn, role::newRow, role::handOverToOne, role::handOverToTwo})
             if (QWidget* b = p_.in(name); b->isVisible() && b->isEnabled())
                 buttons << b;
         QWidget* b = oneOf(buttons);
@@ -138,18 +139,10 @@ private:
     }
 
     void chooseMenuItem() {
-        static const QList<const char*> items{"NeuesSpiel1",
-                                              "Weiter1",
-                                              "Computer1",
-                                              "Ende1",
-                                              "AN",
-                                              "CO",
-                                              "Einstellungn1",
-                                              "Spielregeln1",
-                                              "WieStehtEs1",
-                                              "LetzteAnsage1",
-                                              "ZuegeDerReihe1",
-                                              "UeberTrelvo1"};
+        static const QList<const char*> items{"NeuesSpiel1",   "Weiter1",        "Computer1",
+                                              "Ende1",         role::userStarts, role::computerStarts,
+                                              "Einstellungn1", "Spielregeln1",   "WieStehtEs1",
+                                              "LetzteAnsage1", "ZuegeDerReihe1", "UeberTrelvo1"};
         const char* item = oneOf(items);
         what_ = QStringLiteral("menu ") + item;
         p_.action(item)->trigger();
@@ -163,7 +156,7 @@ private:
 
     void focusSomething() {
         const auto focusable = [](QWidget* c) { return (c->focusPolicy() & Qt::TabFocus) != 0; };
-        QWidget* w = chance(50) ? p_.in("Button16") : oneOf(usableControls(focusable));
+        QWidget* w = chance(50) ? p_.in(role::closeTurn) : oneOf(usableControls(focusable));
         what_ = QStringLiteral("focus ") + w->objectName();
         if (w->isVisible())
             w->setFocus();
@@ -228,7 +221,7 @@ private:
 
     void answerSettings(TE* dialog) {
         ++settingsAnswered_;
-        auto* count = dialog->findChild<QSpinBox*>("STR");
+        auto* count = dialog->findChild<QSpinBox*>(role::stickCountField);
         if (chance(50)) {
             count->setValue(pick(10, 25));
         } else {
@@ -238,7 +231,8 @@ private:
             QTest::keyClicks(field, oneOf(spinInputs));
         }
         if (chance(50))
-            dialog->findChild<QRadioButton*>(chance(50) ? "SPGSP" : "COGSP")->setChecked(true);
+            dialog->findChild<QRadioButton*>(chance(50) ? role::twoPlayersChoice : role::computerChoice)
+                ->setChecked(true);
         switch (pick(0, 4)) {
         case 0:
             QTest::mouseClick(dialog->findChild<QPushButton*>("OK"), Qt::LeftButton);
@@ -317,21 +311,23 @@ private:
             return fail(QStringLiteral("%1 sticks stand for a count of %2")
                             .arg(game.standingCount())
                             .arg(now.remaining));
-        if (p_.text("GC") != QString::number(now.computerOrPlayerOneWins) ||
-            p_.text("GA") != QString::number(now.userOrPlayerTwoWins))
+        if (p_.text(role::firstScoreWins) != QString::number(now.computerOrPlayerOneWins) ||
+            p_.text(role::secondScoreWins) != QString::number(now.userOrPlayerTwoWins))
             return fail("the score labels differ from the score");
         const bool computerMode = now.mode == trelvo::Mode::Computer;
-        if (p_.in("Button16")->isHidden() == computerMode || p_.in("SP1")->isHidden() != computerMode ||
-            p_.in("SP2")->isHidden() != computerMode)
+        if (p_.in(role::closeTurn)->isHidden() == computerMode ||
+            p_.in(role::handOverToOne)->isHidden() != computerMode ||
+            p_.in(role::handOverToTwo)->isHidden() != computerMode)
             return fail("the buttons do not match the mode");
         const QString onTurn = names_[now.onTurn == trelvo::Player::One ? 0 : 1];
-        if (p_.in("INFO")->accessibleName() != onTurn)
+        if (p_.in(role::nameOnTurn)->accessibleName() != onTurn)
             return fail("the top line does not name the player on turn");
-        if (p_.in("KON1")->accessibleName() != captions()[0] + ':' ||
-            p_.in("KON2")->accessibleName() != captions()[1] + ':' ||
-            p_.in("SP1")->accessibleName() != names_[0] || p_.in("SP2")->accessibleName() != names_[1])
+        if (p_.in(role::firstScoreCaption)->accessibleName() != captions()[0] + ':' ||
+            p_.in(role::secondScoreCaption)->accessibleName() != captions()[1] + ':' ||
+            p_.in(role::handOverToOne)->accessibleName() != names_[0] ||
+            p_.in(role::handOverToTwo)->accessibleName() != names_[1])
             return fail("the score lines do not carry the names");
-        if (p_.action("AN")->isChecked() == p_.action("CO")->isChecked())
+        if (p_.action(role::userStarts)->isChecked() == p_.action(role::computerStarts)->isChecked())
             return fail("not exactly one of Anwender and Computer is checked");
 
         const bool newSeries = what_ == QStringLiteral("menu NeuesSpiel1");

@@ -55,34 +55,34 @@ void spielTest::startsAsDesigned() {
     Program p;
     QCOMPARE(p.Form1.windowTitle(), QStringLiteral("Pombrel"));
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
-    QCOMPARE(p.text("Label4"), QStringLiteral("ist  dran!"));
-    QCOMPARE(p.text("KON1"), QStringLiteral("Computer:"));
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
-    QCOMPARE(p.text("KON2"), QStringLiteral("Anwender:"));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
-    QCOMPARE(p.in<QGroupBox>("GroupBox1")->title(), QStringLiteral("Gewinne:"));
-    QVERIFY(p.in("Button16")->isVisible());
-    QVERIFY(p.in("Button17")->isVisible());
-    QVERIFY(p.in("SP1")->isHidden());
-    QVERIFY(p.in("SP2")->isHidden());
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.text(role::isOnTurn), QStringLiteral("ist  dran!"));
+    QCOMPARE(p.text(role::firstScoreCaption), QStringLiteral("Computer:"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
+    QCOMPARE(p.text(role::secondScoreCaption), QStringLiteral("Anwender:"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
+    QCOMPARE(p.in<QGroupBox>(role::scoreBox)->title(), QStringLiteral("Gewinne:"));
+    QVERIFY(p.in(role::closeTurn)->isVisible());
+    QVERIFY(p.in(role::newRow)->isVisible());
+    QVERIFY(p.in(role::handOverToOne)->isHidden());
+    QVERIFY(p.in(role::handOverToTwo)->isHidden());
     QVERIFY(p.in("Schummel")->isHidden());
-    QVERIFY(p.action("AN")->isChecked());
-    QVERIFY(!p.action("CO")->isChecked());
+    QVERIFY(p.action(role::userStarts)->isChecked());
+    QVERIFY(!p.action(role::computerStarts)->isChecked());
     // One choice of two, drawn and told as such (radio items), not two boxes to tick.
-    const QActionGroup* starters = p.action("AN")->actionGroup();
-    QVERIFY(starters && starters == p.action("CO")->actionGroup() && starters->isExclusive());
+    const QActionGroup* starters = p.action(role::userStarts)->actionGroup();
+    QVERIFY(starters && starters == p.action(role::computerStarts)->actionGroup() && starters->isExclusive());
     QCOMPARE(QApplication::focusWidget(), p.stick(1));
-    QCOMPARE(p.in("Button16")->geometry(), QRect(136, 184, 75, 25));
-    QCOMPARE(p.in("Button17")->geometry(), QRect(216, 184, 73, 25));
-    QCOMPARE(p.in("GroupBox1")->geometry(), QRect(8, 152, 113, 81));
-    QCOMPARE(p.in("INFO")->pos(), QPoint(88, 8));
-    QVERIFY(p.in("Label4")->x() >= 192);
+    QCOMPARE(p.in(role::closeTurn)->geometry(), QRect(136, 184, 75, 25));
+    QCOMPARE(p.in(role::newRow)->geometry(), QRect(216, 184, 73, 25));
+    QCOMPARE(p.in(role::scoreBox)->geometry(), QRect(8, 152, 113, 81));
+    QCOMPARE(p.in(role::nameOnTurn)->pos(), QPoint(88, 8));
+    QVERIFY(p.in(role::isOnTurn)->x() >= 192);
     // One line of one font, no higher than designed.
-    QCOMPARE(p.in("Label4")->font(), p.in("INFO")->font());
-    QCOMPARE(p.in("Label4")->y(), p.in("INFO")->y());
-    QVERIFY(p.in("INFO")->height() <= 29);
-    QVERIFY(p.in("Label4")->height() <= 29);
+    QCOMPARE(p.in(role::isOnTurn)->font(), p.in(role::nameOnTurn)->font());
+    QCOMPARE(p.in(role::isOnTurn)->y(), p.in(role::nameOnTurn)->y());
+    QVERIFY(p.in(role::nameOnTurn)->height() <= 29);
+    QVERIFY(p.in(role::isOnTurn)->height() <= 29);
 
     const QStringList items{"&Neues Spiel", "&Weiter", "&Computer", "", "&Ende"};
     QStringList shown;
@@ -102,7 +102,7 @@ void spielTest::wholeGameLostAgainstTheComputer() {
     // The user always takes one; the computer answers along its winning line to 13, 9, 5 and 1.
     for (int left : {13, 9, 5, 1}) {
         p.takeFromLeft(1);
-        p.click("Button16");
+        p.click(role::closeTurn);
         QCOMPARE(int(visibleSticks(p.Form1).size()), left);
     }
     QVERIFY(p.boxes.seen.empty());
@@ -110,37 +110,37 @@ void spielTest::wholeGameLostAgainstTheComputer() {
     p.take(last);
     QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
     QCOMPARE(p.boxes.seen[0].firstScore, QStringLiteral("0")); // raised once the box is dismissed
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
     QVERIFY(visibleSticks(p.Form1).empty());
 
-    p.click("Button16"); // the game is decided: no penalty, no second score
+    p.click(role::closeTurn); // the game is decided: no penalty, no second score
     QCOMPARE(p.boxes.seen.size(), size_t(1));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
 
-    p.click("Button17");
+    p.click(role::newRow);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
 }
 
 void spielTest::wholeGameWonAgainstTheComputer() {
     Program p;
     // Leaving the computer 13, 9, 5 and 1 forces it onto its coin flips (1, 1, 2) and then the last stick.
     p.takeFromLeft(2); // 13; it takes 1
-    p.click("Button16");
+    p.click(role::closeTurn);
     p.takeFromLeft(3); // 9; it takes 1
-    p.click("Button16");
+    p.click(role::closeTurn);
     p.takeFromLeft(3); // 5; it takes 2
-    p.click("Button16");
+    p.click(role::closeTurn);
     QCOMPARE(int(visibleSticks(p.Form1).size()), 3);
     p.takeFromLeft(2); // 1
-    p.click("Button16");
+    p.click(role::closeTurn);
     QCOMPARE(p.boxes.texts(), QStringList{"Gewonnen"});
     QCOMPARE(int(p.boxes.seen[0].standing.size()), 1); // the box comes before the computer takes it
     QCOMPARE(p.boxes.seen[0].secondScore, QStringLiteral("0"));
     QVERIFY(visibleSticks(p.Form1).empty());
-    QCOMPARE(p.text("GA"), QStringLiteral("1"));
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
 }
 
 void spielTest::aStickVanishesBeforeOrAfterVerlorenAsDesigned() {
@@ -163,11 +163,11 @@ void spielTest::cheatingIsPunishedWithAFreshRowOfFifteen() {
     p.confirmSettings(20);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(20));
     p.takeFromLeft(4);
-    p.click("Button16");
+    p.click(role::closeTurn);
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
     QCOMPARE(p.boxes.seen[0].standing, sticksUpTo(16)); // the row as it stood, before the reset
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    p.click("Button16"); // nothing taken
+    p.click(role::closeTurn); // nothing taken
     QCOMPARE(p.boxes.texts(), (QStringList{"Geschummelt", "Geschummelt"}));
 }
 
@@ -186,12 +186,12 @@ void spielTest::menuItemsShareTheButtonsHandlers() {
     // Lose a game, then start a new series: the score goes back to zero.
     p.takeFromLeft(14);
     p.take(1);
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
     p.action("Weiter1")->trigger();
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
     p.take(3);
     p.action("NeuesSpiel1")->trigger();
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
 
@@ -204,21 +204,21 @@ void spielTest::whoBeginsTakesEffectAtTheNextRow_data() {
 void spielTest::whoBeginsTakesEffectAtTheNextRow() {
     QFETCH(QString, newRow);
     Program p;
-    p.action("CO")->trigger();
+    p.action(role::computerStarts)->trigger();
     QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::Computer);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15)); // nothing else changes yet
 
     p.action(newRow.toLatin1())->trigger();
     QCOMPARE(visibleSticks(p.Form1), (std::vector{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 
-    p.action("AN")->trigger();
+    p.action(role::userStarts)->trigger();
     QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::User);
     p.action(newRow.toLatin1())->trigger();
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
     // The items are a choice of one: choosing the checked one again keeps it, and the game, as they are.
-    p.action("AN")->trigger();
-    QVERIFY(p.action("AN")->isChecked());
-    QVERIFY(!p.action("CO")->isChecked());
+    p.action(role::userStarts)->trigger();
+    QVERIFY(p.action(role::userStarts)->isChecked());
+    QVERIFY(!p.action(role::computerStarts)->isChecked());
     QCOMPARE(p.Form1.game().state().starter, trelvo::Starter::User);
 }
 
@@ -232,8 +232,8 @@ void spielTest::keyboardPlaysTheGame() {
     QCOMPARE(QApplication::focusWidget(), p.stick(2));
     QTest::keyClick(p.stick(2), Qt::Key_Space); // ...and Space
     QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
-    p.in("Button16")->setFocus();
-    QTest::keyClick(p.in("Button16"), Qt::Key_Return); // 13: the computer flips a coin and takes 1
+    p.in(role::closeTurn)->setFocus();
+    QTest::keyClick(p.in(role::closeTurn), Qt::Key_Return); // 13: the computer flips a coin and takes 1
     QCOMPARE(int(visibleSticks(p.Form1).size()), 12);
     QVERIFY(p.boxes.seen.empty());
 
@@ -241,16 +241,16 @@ void spielTest::keyboardPlaysTheGame() {
     QTest::keyClick(&p.Form1, Qt::Key_Return);
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 
-    p.in("Button17")->setFocus();
+    p.in(role::newRow)->setFocus();
     p.take(15);
-    QTest::keyClick(p.in("Button17"), Qt::Key_Return);
+    QTest::keyClick(p.in(role::newRow), Qt::Key_Return);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
 
 void spielTest::cheatWordOnTheFocusedComputerButton() {
     Program p;
     p.takeFromLeft(5); // five taken: the Computer button would punish this
-    QWidget* computer = p.in("Button16");
+    QWidget* computer = p.in(role::closeTurn);
     computer->setFocus();
     QTest::keyClicks(computer, QStringLiteral("OZT")); // wrong order: emptied, no move
     QCOMPARE(int(visibleSticks(p.Form1).size()), 10);
@@ -271,12 +271,13 @@ void spielTest::theLineOfNewsTellsEachTurnOfTwo() {
         {[] {}, ""}, // the game begins with the row as it lies
         {[&p] { p.takeFromLeft(1); }, "Anna hat 1 Streichholz genommen. Noch 14 Streichhölzer."},
         {[&p] { p.takeFromLeft(1); }, "Anna hat 2 Streichhölzer genommen. Noch 13 Streichhölzer."},
-        {[&p] { p.click("SP2"); }, "Noch 13 Streichhölzer. Ben ist dran."},
+        {[&p] { p.click(role::handOverToTwo); }, "Noch 13 Streichhölzer. Ben ist dran."},
         {[&p] { p.takeFromLeft(1); }, "Ben hat 1 Streichholz genommen. Noch 12 Streichhölzer."},
-        {[&p] { p.click("SP1"); }, "Noch 12 Streichhölzer. Anna ist dran."},
+        {[&p] { p.click(role::handOverToOne); }, "Noch 12 Streichhölzer. Anna ist dran."},
         {[&p] { p.takeFromLeft(1); }, "Anna hat 1 Streichholz genommen. Noch 11 Streichhölzer."},
         {[&p] { p.action("Computer1")->trigger(); }, "Computer nimmt 2 Streichhölzer."},
-        {[&p] { p.click("SP2"); }, "Neue Reihe mit 15 Streichhölzern."}, // nothing taken: Geschummelt
+        {[&p] { p.click(role::handOverToTwo); },
+         "Neue Reihe mit 15 Streichhölzern."}, // nothing taken: Geschummelt
     };
     for (const auto& [step, line] : steps) {
         step();
@@ -288,44 +289,44 @@ void spielTest::theLineOfNewsTellsEachTurnOfTwo() {
 void spielTest::twoPlayerGameScoresForTheWinner() {
     Program p;
     p.nameThePlayers("Anna", "Ben");
-    QVERIFY(p.in("Button16")->isHidden());
-    QCOMPARE(p.text("INFO"), QStringLiteral("Anna"));
-    QCOMPARE(p.text("KON1"), QStringLiteral("Anna:"));
-    QCOMPARE(p.text("KON2"), QStringLiteral("Ben:"));
+    QVERIFY(p.in(role::closeTurn)->isHidden());
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Anna"));
+    QCOMPARE(p.text(role::firstScoreCaption), QStringLiteral("Anna:"));
+    QCOMPARE(p.text(role::secondScoreCaption), QStringLiteral("Ben:"));
 
     // Anna and Ben alternate, three sticks a turn, until Ben must take the last stick.
     p.takeFromLeft(3);
-    p.click("SP2");
-    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
-    p.click("SP1"); // nothing taken: cheating, a fresh row of 15
+    p.click(role::handOverToTwo);
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Ben"));
+    p.click(role::handOverToOne); // nothing taken: cheating, a fresh row of 15
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Ben"));
     for (int turn = 0; turn < 4; ++turn) {
         p.takeFromLeft(turn % 2 ? 2 : 1); // Ben 1, Anna 2, Ben 1, Anna 2: 9 left
-        p.click(turn % 2 ? "SP2" : "SP1");
+        p.click(turn % 2 ? role::handOverToTwo : role::handOverToOne);
     }
     p.takeFromLeft(3); // Ben: 6
-    p.click("SP1");
+    p.click(role::handOverToOne);
     p.takeFromLeft(1); // Anna: 5
-    p.click("SP2");
+    p.click(role::handOverToTwo);
     p.takeFromLeft(3); // Ben: 2
-    p.click("SP1");
+    p.click(role::handOverToOne);
     p.takeFromLeft(1); // Anna: 1
-    p.click("SP2");
-    QCOMPARE(p.text("INFO"), QStringLiteral("Ben"));
+    p.click(role::handOverToTwo);
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Ben"));
     p.takeFromLeft(1);
     QCOMPARE(p.boxes.texts(), (QStringList{"Geschummelt", "Verloren"}));
-    QCOMPARE(p.text("GC"), QStringLiteral("1")); // Anna's line
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1")); // Anna's line
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
 
-    p.click("Button17");
-    QCOMPARE(p.text("INFO"), QStringLiteral("Ben")); // a new row does not change whose turn it is
+    p.click(role::newRow);
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Ben")); // a new row does not change whose turn it is
     p.takeFromLeft(1);
-    p.click("SP1");
-    p.takeFromLeft(14);                          // Anna takes the rest of the row
-    QCOMPARE(p.text("GA"), QStringLiteral("1")); // Ben's line
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
+    p.click(role::handOverToOne);
+    p.takeFromLeft(14);                                           // Anna takes the rest of the row
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("1")); // Ben's line
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
 }
 
 void spielTest::endeClosesTheWindow() {
@@ -339,15 +340,15 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
     Program p;
     auto* line = p.in<QLabel>("narration");
     QVERIFY(line->text().isEmpty());
-    QVERIFY(line->geometry().top() >= p.in("GroupBox1")->geometry().bottom());
+    QVERIFY(line->geometry().top() >= p.in(role::scoreBox)->geometry().bottom());
     QVERIFY(line->geometry().bottom() < p.in("surface")->height());
 
     p.take(15);
     QVERIFY(line->text().isEmpty());
-    p.click("Button16");
+    p.click(role::closeTurn);
     QCOMPARE(line->text(), QStringLiteral("Computer nimmt 1 Streichholz."));
     p.takeFromLeft(1);
-    p.click("Button16"); // 12: it takes 3
+    p.click(role::closeTurn); // 12: it takes 3
     QCOMPARE(line->text(), QStringLiteral("Computer nimmt 3 Streichhölzer."));
     // While "Geschummelt" is up, the line still tells the computer's move; then the penalty's row.
     QString underTheBox;
@@ -359,10 +360,10 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
     p.boxes.answering = true;
     QCOMPARE(underTheBox, QStringLiteral("Computer nimmt 3 Streichhölzer."));
     QCOMPARE(line->text(), QStringLiteral("Neue Reihe mit 15 Streichhölzern."));
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
-    QCOMPARE(p.text("GC"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
 
-    p.action("CO")->trigger();
+    p.action(role::computerStarts)->trigger();
     p.action("Weiter1")->trigger();
     QCOMPARE(line->text(),
              QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
@@ -403,14 +404,14 @@ void spielTest::enterAfterClickingSticksClosesTheTurn() {
     typeKey(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), std::vector<int>(standing.begin(), standing.end()));
     QVERIFY(p.boxes.seen.empty());
-    QCOMPARE(p.text("INFO"), QStringLiteral("Spieler 1"));
+    QCOMPARE(p.text(role::nameOnTurn), QStringLiteral("Spieler 1"));
 }
 
 void spielTest::aClosingBoxGivesTheFocusBack() {
     Program p;
     p.boxes.answering = false;
     auto answer = [] { whenModal("", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }); };
-    QWidget* computer = p.in("Button16");
+    QWidget* computer = p.in(role::closeTurn);
     computer->setFocus();
     answer();
     typeKey(Qt::Key_Return); // nothing taken: "Geschummelt"
@@ -427,8 +428,8 @@ void spielTest::aClosingBoxGivesTheFocusBack() {
     QVERIFY(QApplication::focusWidget() && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
     QVERIFY(QApplication::focusWidget()->isVisible());
     typeKey(Qt::Key_Return);
-    QCOMPARE(p.text("GC"), QStringLiteral("1"));
-    QCOMPARE(p.text("GA"), QStringLiteral("0"));
+    QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
+    QCOMPARE(p.text(role::secondScoreWins), QStringLiteral("0"));
 }
 
 void spielTest::menuShortcutsAndMnemonics() {
@@ -484,7 +485,7 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
                 typeKey(Qt::Key_Return);
             });
             QVERIFY(focusArrivesIn(settings));
-            QVERIFY(tabTo(settings->findChild<QWidget*>("COGSP")));
+            QVERIFY(tabTo(settings->findChild<QWidget*>(role::computerChoice)));
             typeKey(Qt::Key_Up); // onto "SPIELER - SPIELER", checking it
             typeKey(Qt::Key_Return);
         });
@@ -493,7 +494,7 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
         typeKey(Qt::Key_E);
         QVERIFY(p.E.isHidden());
         QVERIFY(focusArrivesIn(&p.Form1));
-        QVERIFY(p.in("SP1")->isVisible());
+        QVERIFY(p.in(role::handOverToOne)->isVisible());
         p.expectNamesShown(QStringLiteral("x"), QStringLiteral("y"));
         // Named, the players begin on the row, not on a hand-over button.
         QVERIFY(qobject_cast<Stick*>(QApplication::focusWidget()));
@@ -508,7 +509,7 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
         if (p.Form1.game().isDecided())
             break;
         if (twoPlayers) {
-            QVERIFY(tabTo(p.in(playerOne ? "SP2" : "SP1")));
+            QVERIFY(tabTo(p.in(playerOne ? role::handOverToTwo : role::handOverToOne)));
             typeKey(Qt::Key_Space);
             playerOne = !playerOne;
             // The keyboard rests on the row again, not on the other hand-over button, whose Space would
@@ -522,9 +523,9 @@ void spielTest::wholeGameFromTheKeyboardAlone() {
     QCOMPARE(p.boxes.texts(), QStringList{"Verloren"});
     // Against the computer the user took the last stick; of two players the one on turn did.
     const bool firstLine = !twoPlayers || !playerOne;
-    QCOMPARE(p.text("GC"), QString::number(firstLine ? 1 : 0));
-    QCOMPARE(p.text("GA"), QString::number(firstLine ? 0 : 1));
-    QVERIFY(tabTo(p.in("Button17")));
+    QCOMPARE(p.text(role::firstScoreWins), QString::number(firstLine ? 1 : 0));
+    QCOMPARE(p.text(role::secondScoreWins), QString::number(firstLine ? 0 : 1));
+    QVERIFY(tabTo(p.in(role::newRow)));
     typeKey(Qt::Key_Space);
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
@@ -552,13 +553,15 @@ void spielTest::theEndOfAGameIsTold() {
     auto* line = p.in<QLabel>("narration");
     if (!twoPlayers && computerTakesIt) {
         p.leaveTheLastStickToTheComputer();
-        p.click("Button16");
+        p.click(role::closeTurn);
     } else if (!twoPlayers) {
         p.leaveTheLastStickToTheUser();
         p.takeFromLeft(1);
     } else {
         // Four turns of three leave three sticks, with the chosen player on turn.
-        for (const char* next : {"SP2", "SP1", secondPlayer ? "SP2" : "SP1", secondPlayer ? "SP2" : "SP1"}) {
+        for (const char* next : {role::handOverToTwo, role::handOverToOne,
+                                 secondPlayer ? role::handOverToTwo : role::handOverToOne,
+                                 secondPlayer ? role::handOverToTwo : role::handOverToOne}) {
             p.takeFromLeft(3);
             p.click(next);
         }
@@ -578,7 +581,7 @@ void spielTest::theEndOfAGameIsTold() {
     p.confirmSettings(std::nullopt, twoPlayers ? trelvo::Mode::Computer : trelvo::Mode::TwoPlayers);
     QCOMPARE(line->text(), QString());
     // A turn closed on the decided game still tells how to go on.
-    p.click(twoPlayers ? "Button16" : "SP1");
+    p.click(twoPlayers ? role::closeTurn : role::handOverToOne);
     QCOMPARE(line->text(), QStringLiteral("Spiel vorbei. „Weiter“ legt eine neue Reihe."));
     QVERIFY(p.boxes.seen.size() <= 1); // the box that ended the game, and nothing more
 }
