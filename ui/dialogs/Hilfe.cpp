@@ -1,5 +1,6 @@
 #include "dialogs/Hilfe.h"
 
+#include "look/FocusMark.h"
 #include "look/GameStyle.h"
 #include "look/Placement.h"
 #include "look/SurfaceScale.h"

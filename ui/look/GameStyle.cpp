@@ -1,8 +1,9 @@
 #include "look/GameStyle.h"
 
+#include "look/FocusMark.h"
+#include "look/HighContrastParts.h"
 #include "look/SurfaceScale.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -11,7 +12,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -55,53 +55,6 @@ bool holdsTheKeyboard(const QStyleOption* option, const QWidget* menuBar) {
            menuBar != nullptr && menuBar->hasFocus();
 }
 
-// The width of a high-contrast edge at `widget`'s factor.
-int edgeWidth(const QWidget* widget) {
-    return std::max(1, scaledLength(1, drawnFactor(widget)));
-}
-
-// A frame along the inside of `area`, `width` pixels wide.
-void drawEdge(QPainter& painter, const QRect& area, const QColor& colour, int width) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QRegion inside = QRegion(area) - QRegion(area.adjusted(width, width, -width, -width));
-    for (const QRect& part : inside)
-        painter.drawRect(part);
-    painter.restore();
-}
-
-// A solid arrow in the middle of `area`, pointing `towards`.
-void drawArrow(QPainter& painter, const QRect& area, Qt::ArrowType towards, const QColor& colour) {
-    const qreal half = std::min(area.width(), area.height()) / 3.0;
-    const QPointF centre = QRectF(area).center();
-    QPolygonF arrow;
-    switch (towards) {
-    case Qt::UpArrow:
-        arrow << centre + QPointF(-half, half / 2) << centre + QPointF(half, half / 2)
-              << centre + QPointF(0, -half / 2);
-        break;
-    case Qt::DownArrow:
-        arrow << centre + QPointF(-half, -half / 2) << centre + QPointF(half, -half / 2)
-              << centre + QPointF(0, half / 2);
-        break;
-    case Qt::LeftArrow:
-        arrow << centre + QPointF(half / 2, -half) << centre + QPointF(half / 2, half)
-              << centre + QPointF(-half / 2, 0);
-        break;
-    default:
-        arrow << centre + QPointF(-half / 2, -half) << centre + QPointF(-half / 2, half)
-              << centre + QPointF(half / 2, 0);
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPolygon(arrow);
-    painter.restore();
-}
-
 } // namespace
 
 GameStyle::GameStyle() = default;
@@ -116,29 +69,6 @@ void useContrast(look::Contrast contrast) {
         style->setContrast(contrast);
     // A palette that sets nothing gives every role back to the desktop's.
     QApplication::setPalette(contrast == look::Contrast::High ? look::highContrastPalette() : QPalette());
-}
-
-void drawFocusMark(QPainter& painter, const QRect& area, const QColor& colour, FocusMark mark,
-                   const QWidget* widget) {
-    struct Line {
-        int designedWidth;
-        Qt::PenStyle style;
-        Qt::PenCapStyle cap; // the dashes' ends reach half the width past them, as the dots' do not
-    };
-    const Line line = mark == FocusMark::Dotted  ? Line{1, Qt::DotLine, Qt::FlatCap}
-                      : mark == FocusMark::Solid ? Line{2, Qt::SolidLine, Qt::FlatCap}
-                                                 : Line{2, Qt::DashLine, Qt::SquareCap};
-    const int width = std::max(line.designedWidth, scaledLength(line.designedWidth, drawnFactor(widget)));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(colour, width, line.style);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(line.cap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const qreal half = width / 2.0;
-    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
-    painter.restore();
 }
 
 int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
@@ -193,65 +123,9 @@ QRect GameStyle::subElementRect(SubElement element, const QStyleOption* option, 
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
-// In high contrast: a button's face in the button colour, a field's and a text area's ground in the base
-// colour, each inside an edge of text colour; a choice's indicator as an edge, filled where it is on; a
-// menu's and a group's frame as an edge. True where it was drawn so.
 bool GameStyle::drawsHighContrast(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-    if (contrast_ != look::Contrast::High)
-        return false;
-    const QPalette& palette = option->palette;
-    const int width = edgeWidth(widget);
-    const bool pressed = (option->state & (State_Sunken | State_On)) != 0;
-    switch (element) {
-    case PE_PanelButtonCommand:
-    case PE_PanelButtonBevel:
-    case PE_PanelButtonTool:
-        painter->fillRect(option->rect, palette.button());
-        drawEdge(*painter, option->rect, palette.color(QPalette::ButtonText), pressed ? 2 * width : width);
-        return true;
-    case PE_PanelLineEdit: {
-        painter->fillRect(option->rect, palette.base());
-        // A field without a frame of its own (the stick count's, inside the spin box's edge) gets none.
-        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (panel == nullptr || panel->lineWidth > 0)
-            drawEdge(*painter, option->rect, palette.color(QPalette::Text), width);
-        return true;
-    }
-    case PE_FrameLineEdit:
-    case PE_Frame:
-    case PE_FrameMenu:
-    case PE_PanelMenu:
-    case PE_FrameGroupBox:
-    case PE_PanelTipLabel:
-        if (element == PE_PanelTipLabel || element == PE_PanelMenu)
-            painter->fillRect(option->rect,
-                              element == PE_PanelMenu ? palette.window() : palette.toolTipBase());
-        drawEdge(*painter, option->rect, palette.color(QPalette::WindowText), width);
-        return true;
-    case PE_IndicatorRadioButton:
-    case PE_IndicatorCheckBox: {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const QRectF box =
-            QRectF(option->rect).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-        painter->setPen(QPen(palette.color(QPalette::Text), width));
-        painter->setBrush(palette.base());
-        const bool round = element == PE_IndicatorRadioButton;
-        round ? painter->drawEllipse(box) : painter->drawRect(box);
-        if ((option->state & State_On) != 0) {
-            const qreal inset = box.width() / 4;
-            const QRectF mark = box.adjusted(inset, inset, -inset, -inset);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(palette.color(QPalette::Text));
-            round ? painter->drawEllipse(mark) : painter->drawRect(mark);
-        }
-        painter->restore();
-        return true;
-    }
-    default:
-        return false;
-    }
+    return contrast_ == look::Contrast::High && highContrast::drawPrimitive(element, option, painter, widget);
 }
 
 void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -290,55 +164,6 @@ void GameStyle::drawControl(ControlElement element, const QStyleOption* option, 
     if (element == CE_MenuBarItem && holdsTheKeyboard(option, widget))
         drawFocusMark(*painter, option->rect, option->palette.color(QPalette::ButtonText), FocusMark::Dotted,
                       widget);
-}
-
-// In high contrast: the groove in the base colour inside an edge, the slider filled with text colour, and
-// each arrow button with its arrow inside an edge of it.
-void GameStyle::drawHighContrastScrollBar(const QStyleOptionComplex* option, QPainter* painter,
-                                          const QWidget* widget) const {
-    const QColor ink = option->palette.color(QPalette::ButtonText);
-    const int width = edgeWidth(widget);
-    painter->fillRect(option->rect, option->palette.base());
-    drawEdge(*painter, option->rect, ink, width);
-    // The slider clear of the edges around it, so that it reads as a shape of its own.
-    painter->fillRect(subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget)
-                          .adjusted(2 * width, 2 * width, -2 * width, -2 * width),
-                      ink);
-    const bool horizontal = (option->state & State_Horizontal) != 0;
-    const std::pair<SubControl, Qt::ArrowType> arrows[]{
-        {SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow},
-        {SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow}};
-    for (const auto& [part, towards] : arrows) {
-        const QRect place = subControlRect(CC_ScrollBar, option, part, widget);
-        if (place.isEmpty())
-            continue;
-        drawEdge(*painter, place, ink, width);
-        drawArrow(*painter, place, towards, ink);
-    }
-}
-
-// In high contrast: the field's ground in the base colour inside an edge of text colour, and each arrow
-// button inside an edge of it, its arrow in text colour, or in the colour of what cannot be used where it
-// is at its end.
-void GameStyle::drawHighContrastSpinBox(const QStyleOptionComplex* option, QPainter* painter,
-                                        const QWidget* widget) const {
-    const auto* spinBox = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
-    const QPalette& palette = option->palette;
-    const int width = edgeWidth(widget);
-    painter->fillRect(option->rect, palette.base());
-    drawEdge(*painter, option->rect, palette.color(QPalette::Text), width);
-    if (spinBox == nullptr || spinBox->buttonSymbols == QAbstractSpinBox::NoButtons)
-        return;
-    const std::tuple<SubControl, Qt::ArrowType, QAbstractSpinBox::StepEnabledFlag> arrows[]{
-        {SC_SpinBoxUp, Qt::UpArrow, QAbstractSpinBox::StepUpEnabled},
-        {SC_SpinBoxDown, Qt::DownArrow, QAbstractSpinBox::StepDownEnabled}};
-    for (const auto& [part, towards, enabled] : arrows) {
-        const QRect place = subControlRect(CC_SpinBox, option, part, widget);
-        drawEdge(*painter, place, palette.color(QPalette::Text), width);
-        const bool usable = (spinBox->stepEnabled & enabled) != 0 && (option->state & State_Enabled) != 0;
-        drawArrow(*painter, place, towards,
-                  palette.color(usable ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    }
 }
 
 namespace {
@@ -387,11 +212,11 @@ void GameStyle::drawMagnifiedSpinBox(const QStyleOptionComplex* option, QPainter
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                    QPainter* painter, const QWidget* widget) const {
     if (control == CC_ScrollBar && contrast_ == look::Contrast::High) {
-        drawHighContrastScrollBar(option, painter, widget);
+        highContrast::drawScrollBar(this, option, painter, widget);
         return;
     }
     if (control == CC_SpinBox && contrast_ == look::Contrast::High)
-        drawHighContrastSpinBox(option, painter, widget);
+        highContrast::drawSpinBox(this, option, painter, widget);
     else if (control == CC_SpinBox && drawnFactor(widget) > 1 &&
              qstyleoption_cast<const QStyleOptionSpinBox*>(option) != nullptr)
         drawMagnifiedSpinBox(option, painter, widget);

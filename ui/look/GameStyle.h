@@ -20,6 +20,9 @@ class QPainter;
 //   scroll bar's and its slider) is drawn in the text colour, as wide as the factor: the desktop's style
 //   draws them a shade off the ground, which on black is black.
 // At factor 1 and in the designed colours everything is as the desktop's style draws it but the focus mark.
+// The style decides what is drawn where and measures the sizes; the focus marks (FocusMark.h) and the
+// high-contrast parts (HighContrastParts.h) are drawn by units of their own, and the colours are the
+// palettes of Look.h.
 class GameStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -50,10 +53,6 @@ public:
 private:
     bool drawsHighContrast(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
-    void drawHighContrastScrollBar(const QStyleOptionComplex* option, QPainter* painter,
-                                   const QWidget* widget) const;
-    void drawHighContrastSpinBox(const QStyleOptionComplex* option, QPainter* painter,
-                                 const QWidget* widget) const;
     void drawMagnifiedSpinBox(const QStyleOptionComplex* option, QPainter* painter,
                               const QWidget* widget) const;
 
@@ -68,10 +67,3 @@ look::Contrast drawnContrast(const QWidget* widget);
 // Draws every window in `contrast` from now on: the program's style and the application's palette (in the
 // designed colours the desktop's own again, followed as the desktop changes it).
 void useContrast(look::Contrast contrast);
-
-// The focus marks, each a frame along the inside of its area, as wide as the factor `widget` is drawn at:
-// dotted one pixel wide (a button, a choice, a stick), solid two (a field, a text area), dashed two (the
-// playing surface itself). Every focus mark of the program is drawn by it.
-enum class FocusMark { Dotted, Solid, Dashed };
-void drawFocusMark(QPainter& painter, const QRect& area, const QColor& colour, FocusMark mark,
-                   const QWidget* widget);

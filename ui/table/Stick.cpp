@@ -1,5 +1,6 @@
 #include "table/Stick.h"
 
+#include "look/FocusMark.h"
 #include "look/GameStyle.h"
 #include "look/Look.h"
 #include "words/ControlNames.h"

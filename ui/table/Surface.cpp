@@ -1,5 +1,6 @@
 #include "table/Surface.h"
 
+#include "look/FocusMark.h"
 #include "look/GameStyle.h"
 #include "look/Look.h"
 #include "table/FittedText.h"
