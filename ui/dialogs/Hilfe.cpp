@@ -29,40 +29,12 @@
 
 namespace {
 
-// Without a heading: the dialog's title is the text's, and a screen reader says it as the dialog opens.
-const char* const rules = R"(<p>Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern.
-Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.
-<b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
-<p>Gegen den Computer beendest du deinen Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
-seinem Zug. Zu zweit beendest du den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
-Nächstes zieht.</p>
-<p>Wer beim Beenden des Zuges kein Streichholz oder mehr als drei genommen hat, hat geschummelt: Es erscheint
-„Geschummelt“, und eine neue Reihe von 15 Streichhölzern wird ausgelegt.</p>
-<p>Zu zweit spielst du, wenn du unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählst und die Namen
-der beiden Spieler eingibst. Dort stellst du auch die Zahl der Streichhölzer ein.</p>
-<p>Wer beginnt, wählst du unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
-eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück. Der Spielstand gehört
-denen, unter deren Namen er steht: Wechselst du zwischen Computer und Spiel zu zweit oder gibst du andere Namen
-ein, beginnt er wieder bei 0.</p>
-<h4>Tasten</h4>
-<p>Tab und Umschalt+Tab: von Streichholz zu Streichholz und zu den Schaltflächen.<br>
-Pfeiltasten: zum Streichholz oder zur Schaltfläche links, rechts, darüber oder darunter.<br>
-Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
-Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
-Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
-%1: neues Spiel. %2: beendet das Programm. %3: diese Spielregeln.<br>
-%7: sagt, wie es steht: die Streichhölzer auf dem Tisch, wer dran ist und was er in diesem Zug genommen hat,
-und den Spielstand. %8: sagt die letzte Ansage des Spiels noch einmal. %9: sagt die Züge dieser Reihe, von
-ihrem Anfang an. %3, %7, %8 und %9 antworten überall, auch in einer Meldung, einem Dialog und einem offenen
-Menü.<br>
-%4 und %5: Fenster und Spielfläche größer und kleiner. %6: wieder die ursprüngliche Größe.</p>)";
-
 // The rules, with the menu's keys in the words the menu shows them in.
-QString rulesText(const Hilfe::MenuKeys& keys) {
+QString rulesWithKeys(const Hilfe::MenuKeys& keys) {
     const auto shown = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
-    return QString::fromUtf8(rules).arg(shown(keys.newGame), shown(keys.quit), shown(keys.rules),
-                                        shown(keys.larger), shown(keys.smaller), shown(keys.original),
-                                        shown(keys.standing), shown(keys.again), shown(keys.row));
+    return rulesText(RuleKeys{shown(keys.newGame), shown(keys.quit), shown(keys.rules), shown(keys.larger),
+                              shown(keys.smaller), shown(keys.original), shown(keys.standing),
+                              shown(keys.again), shown(keys.row)});
 }
 
 // The text area, with the focus marked along its inside: it has no frame of its own to show it.
@@ -242,15 +214,12 @@ void showRules(QWidget* parent, const MenuKeys& keys, qreal factor) {
     if (const QWidget* open = QApplication::activeModalWidget();
         open && open->objectName() == QStringLiteral("Spielregeln"))
         return;
-    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesText(keys), factor);
+    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesWithKeys(keys),
+             factor);
 }
 
 void showAbout(QWidget* parent, qreal factor) {
-    const QString html = QStringLiteral("<h3>Trelvo %1</h3>"
-                                        "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte "
-                                        "Streichholz nimmt, verliert.</p>"
-                                        "<p>Freie Software unter der MIT-Lizenz.</p>")
-                             .arg(QLatin1String(trelvo::version));
+    const QString html = aboutText(QLatin1String(trelvo::version));
     showText(
         parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html, factor,
         [](QDialog& dialog, QDialogButtonBox& buttons) {

@@ -123,3 +123,14 @@ QString shownName(const QString& typed, trelvo::Player player);
 // What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with,
 // without its colon: the players' names once they are named, else "Computer" and "Anwender".
 QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named);
+
+// ---- the help ----------------------------------------------------------------------------------
+
+// The keys the rules name, each as the menu shows it ("Strg+N").
+struct RuleKeys {
+    QString newGame, quit, rules, larger, smaller, original, standing, again, row;
+};
+// The rules of the game and its keys, as rich text.
+QString rulesText(const RuleKeys& keys);
+// What the game is, with its version, as rich text.
+QString aboutText(const QString& version);
