@@ -41,6 +41,12 @@ expect_failure 'the tree has uncommitted changes; both packages are built from t
 the package build in the folder "first" failed
 the build breaks here on purpose' "reproducible.sh, a broken package build" "$tree/tools/reproducible.sh"
 
+# A planted fault whose function is gone (renamed) no longer fits the code: told, and the check fails.
+sed -i 's/QString TForm1::captionOf(/QString TForm1::captionFor(/' "$tree/ui/table/spiel.cpp"
+expect_failure 'STALE .*ui/table/spiel.cpp in TForm1::captionOf
+[0-9]+ faults, 1 no longer fit the code' "plant-faults.sh --check, a function renamed" \
+    "$tree/tools/plant-faults.sh" --check
+
 # A window manager that never takes the screen stops the X11 tests at once.
 mkdir "$work/bin"
 printf '#!/bin/sh\necho "openbox: this one takes no screen" >&2\nexit 3\n' >"$work/bin/openbox"

@@ -6,11 +6,18 @@
 #   tools/plant-faults.sh                every fault
 #   tools/plant-faults.sh Wording        only the faults whose file or heading names "Wording"
 #   tools/plant-faults.sh -j 3 [WORD]    in three copies side by side, each with a third of the cores
+#   tools/plant-faults.sh --check        only whether every fault can still be planted, built nowhere
+#                                        (the test command's plantedFaultsFit)
 #
 # The copies and their builds are kept in build/faults, so a second run builds only what a fault changes.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 jobs=1
+check_only=false
+if [ "${1:-}" = --check ]; then
+    check_only=true
+    shift
+fi
 if [ "${1:-}" = -j ]; then
     jobs=$2
     shift 2
@@ -26,9 +33,18 @@ skipped='X11Test|WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monk
 skipped_with_x11='WaylandTest|ScreenReaderTest|installedTree|CommandLineTest|monkeyTest'
 cores=$(($(nproc) / jobs > 0 ? $(nproc) / jobs : 1))
 
+# A check alone leaves nothing behind.
+if $check_only; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
 mkdir -p "$work"
-# The list as it is at the start, whatever is edited meanwhile: "file @@ text as it stands @@ text to put
-# in its place", with \n for a line break; a line starting with # heads the faults below it. Each fault is
+# The list as it is at the start, whatever is edited meanwhile: "file in function @@ text as it stands @@
+# text to put in its place", with \n for a line break; a line starting with # heads the faults below it and
+# names the rule they break. The text is looked for in that function's definition only (from its first
+# line, at the start of a line, to the next "}" there), wherever the function now stands in the file; a
+# fault without "in function" (a constant, a function defined in its class) is looked for in the whole
+# file. A function gone, or a text no longer in it, is told as STALE and fails the check. Each fault is
 # numbered by its place, and kept only where the filter names its file or heading.
 faults="$work/faults.txt"
 awk -v filter="$filter" '
@@ -58,22 +74,46 @@ prepare() {
         { echo "the tests fail in $copy with no fault planted: nothing to learn" >&2; return 1; }
 }
 
+# Plants in file $1 the fault that replaces $3 by $4, looked for in function $2's definition (or, with $2
+# empty, in the whole file). Fails where the function or the text is not there.
+plant_one() {
+    FUNCTION=$2 OLD=$3 NEW=$4 perl -0pi -e '
+        BEGIN { ($o, $n) = map { s/\\n/\n/gr } @ENV{qw(OLD NEW)}; $f = $ENV{FUNCTION} }
+        ($from, $to) = (0, length);
+        if ($f ne "") {
+            /^(?![\s#\/}])(?![^\n]*;[ \t]*$)[^\n]*?(?<![\w:~])\Q$f\E\s*\(/mg or exit 4;
+            $from = $-[0];
+            /^\}/mg or exit 4;
+            $to = $+[0];
+        }
+        $i = index(substr($_, $from, $to - $from), $o); $i >= 0 or exit 3;
+        substr($_, $from + $i, length $o) = $n' "$1"
+}
+
+# Splits fault line $1 into the globals file, function, old and new.
+parse_fault() {
+    file=${1%% @@ *}
+    function=
+    if [[ $file == *" in "* ]]; then
+        function=${file#* in }
+        file=${file%% in *}
+    fi
+    local rest=${1#* @@ }
+    old=${rest%% @@ *}
+    new=${rest#* @@ }
+}
+
 # Plants, in copy $1, every fault whose place in the list is $2 modulo $jobs, and writes "number, result,
 # fault" lines to $1.results.
 plant() {
-    local copy=$1 share=$2 i=0 number x11 line file rest old new result excluded
+    local copy=$1 share=$2 i=0 number x11 line result excluded
     : >"$copy.results"
     while IFS=$'\t' read -r number x11 line; do
         ((i++ % jobs == share)) || continue
-        file=${line%% @@ *}
-        rest=${line#* @@ }
-        old=${rest%% @@ *}
-        new=${rest#* @@ }
+        parse_fault "$line"
         cp "$copy/$file" "$copy/$file.orig"
-        if ! OLD=$old NEW=$new perl -0pi -e '
-                BEGIN { ($o, $n) = map { s/\\n/\n/gr } @ENV{qw(OLD NEW)} }
-                $i = index($_, $o); $i >= 0 or exit 3; substr($_, $i, length $o) = $n' "$copy/$file"; then
-            result="STALE     $file: \"$old\" is not in it"
+        if ! plant_one "$copy/$file" "$function" "$old" "$new"; then
+            result="STALE     $file${function:+ in $function}: \"$old\" is not in it"
         elif ! cmake --build "$copy/build" -j "$cores" >/dev/null 2>&1; then
             result="no build  $file: $old -> $new"
         elif excluded=$([ "$x11" = 1 ] && echo "$skipped_with_x11" || echo "$skipped") &&
@@ -89,6 +129,21 @@ plant() {
     done <"$faults"
     cmake --build "$copy/build" -j "$cores" >/dev/null 2>&1 || true
 }
+
+if $check_only; then
+    scratch=$work
+    stale=0
+    while IFS=$'\t' read -r number _ line; do
+        parse_fault "$line"
+        cp "$repo_root/$file" "$scratch/file"
+        if ! plant_one "$scratch/file" "$function" "$old" "$new"; then
+            echo "STALE     line $number, $file${function:+ in $function}: \"$old\" is not in it"
+            stale=$((stale + 1))
+        fi
+    done <"$faults"
+    echo "$(wc -l <"$faults") faults, $stale no longer fit the code"
+    exit $((stale > 0))
+fi
 
 copies=()
 for ((share = 0; share < jobs; share++)); do
