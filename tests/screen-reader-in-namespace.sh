@@ -106,8 +106,8 @@ await_line() {
     done
     return 1
 }
-# Hears the next line of a text that goes on with $rest, the words known to come, and leaves in $rest those
-# after it. A line ends where the window and the font make it end, not at a sentence.
+# Hears the next line of a text that goes on with $rest (the caller's), the words known to come, and leaves
+# in $rest those after it. A line ends where the window and the font make it end, not at a sentence.
 read_on() {
     hear "$(literally "${rest%% *}") .*"
     local line
@@ -315,12 +315,14 @@ hear 'Pombrel( frame)?\.?'
 hear "Streichholz 1 $button\."
 told '15 Streichhölzer auf dem Tisch.'
 
-# The whole game, or with TRELVO_GAME=short only its start, for a check of what the game leaves at its end.
-if [ "${TRELVO_GAME:-whole}" = whole ]; then
+# The game in scenes, each beginning where the one before left it (said at its head), in this order. What
+# they share is the listener's alone: the lines heard so far and the notifications told.
 
-    # A held key acts once, however the toolkit and Orca hand its repeats on: Space held on Weiter lays one
-    # row; held on Computer with nothing taken, it brings one "Geschummelt". Asked where the game stands
-    # after each, the game has told nothing more.
+# A held key acts once, however the toolkit and Orca hand its repeats on: Space held on Weiter lays one
+# row; held on Computer with nothing taken, it brings one "Geschummelt". Asked where the game stands
+# after each, the game has told nothing more.
+# At the table, the row at the start, the focus on stick 1; left the same way, after a penalty.
+held_keys_and_asking_in_a_box() {
     move_to Tab "Weiter $button\."
     hold_for space 2
     told 'Neue Reihe mit 15 Streichhölzern.'
@@ -351,7 +353,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     function_key 2
     told '15 Streichhölzer auf dem Tisch. Du bist dran. Stand: Computer 0, Anwender 0.'
     told_times 'Neue Reihe mit 15 Streichhölzern.' 3
-    # And in an open menu.
+}
+
+# And in an open menu.
+# At the table; left there, the menu closed.
+asking_in_a_menu() {
     chord alt d
     hear 'Neues Spiel.*'
     function_key 2
@@ -359,10 +365,14 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key Escape
     key Escape
     window Pombrel
-    # Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told, none lost, the
-    # news in the order it happened (the final check of the notifications holds their order). Orca 48 and
-    # 51 present a box that opens straight after the news before it (a window's events go first there), so
-    # that the box is heard wherever it comes.
+}
+
+# Keys typed quickly, a stick, the turn closed and an empty turn closed: each thing told, none lost, the
+# news in the order it happened (the final check of the notifications holds their order). Orca 48 and
+# 51 present a box that opens straight after the news before it (a window's events go first there), so
+# that the box is heard wherever it comes.
+# At the table; left after a penalty and its new row, the focus on stick 1.
+quick_keys_in_order() {
     move_to Tab "Streichholz 1 $button\."
     xdotool key --delay 5 space Return Return
     announced+=('Noch 14 Streichhölzer.' 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.')
@@ -373,9 +383,12 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     window Pombrel
     told 'Neue Reihe mit 15 Streichhölzern.'
     move_to Tab "Streichholz 1 $button\."
+}
 
-    # Against the computer: a stick (its count, and the table, where the focus rests in the stick's place,
-    # by its name), the computer's answer, a penalty and a new game.
+# Against the computer: a stick (its count, and the table, where the focus rests in the stick's place,
+# by its name), the computer's answer, a penalty and a new game.
+# A fresh row, the focus on stick 1; left with 13 sticks, the user on turn.
+against_the_computer() {
     key space
     hear 'Tisch\.'
     brailled '(.* )?Tisch'
@@ -398,7 +411,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     brailled '(.* )?<x> Töne( .*)?'
     key Escape
     key Escape
-    # A turn in the shorter voice, asked where it stands; then the full voice again.
+}
+
+# A turn in the shorter voice, asked where it stands; then the full voice again.
+# With 13 sticks; left with a new game, the score at 0.
+in_the_shorter_voice() {
     chord alt a
     key a
     told 'Knappe Ansagen.'
@@ -417,7 +434,12 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     told 'Neue Reihe mit 15 Streichhölzern.'
     chord ctrl n
     told 'Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern.'
-    # One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
+}
+
+# One stick a turn: the computer leaves 13, 9, 5 and 1, and the user takes the last.
+# A new game, the focus on the table; left at the table after the starter chosen back, at the designed size.
+a_whole_game() {
+    local turn
     for turn in '14 Streichhölzer.|Computer nimmt 1 Streichholz. Noch 13 Streichhölzer.' \
         '12 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 9 Streichhölzer.' \
         '8 Streichhölzer.|Computer nimmt 3 Streichhölzer. Noch 5 Streichhölzer.' \
@@ -452,24 +474,30 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     # Smaller than designed it does not go, and says so.
     chord ctrl minus
     told 'Kleiner geht es nicht: Das ist die ursprüngliche Größe.'
+}
 
-    # The rules, a line at a time.
+# The rules, a line at a time.
+# At the table; left there.
+the_rules() {
     function_key 1
     window Spielregeln
     dialog Spielregeln
     hear 'read only text\.' # named by the dialog alone, which has been said
     # A line is as long as the window and the font make it: the first two lines read begin the text,
     # the second where the first ends.
-    rest='Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.'
+    local rest='Auf dem Tisch liegt eine Reihe von 15 bis 20 Streichhölzern. Wer am Zug ist, nimmt eines, zwei oder drei davon, indem er sie nacheinander anklickt.'
     read_on
     key Down
     read_on
     key Escape
     window Pombrel
+}
 
-    # The settings say their values as they open, with the focus on OK; a value changed then is shown
-    # as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
-    # value, and shows it without "$l".
+# The settings say their values as they open, with the focus on OK; a value changed then is shown
+# as it is, with nothing of what was said at the opening. Orca 48 says a spin button's role before its
+# value, and shows it without "$l".
+# At the table, 15 sticks; left there, nothing changed.
+the_settings() {
     open_settings
     # Asked in a dialog, answered there.
     function_key 2
@@ -480,8 +508,11 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     key Escape
     window Pombrel
     hear 'Pombrel( frame)?\.?'
+}
 
-    # Two players, named in the dialog that the settings' OK brings up.
+# Two players, named in the dialog that the settings' OK brings up.
+# At the table against the computer; left in two-player mode, Bert on turn.
+two_players() {
     open_settings
     move_to Tab 'COMPUTER - SPIELER\.? selected radio button'
     key Up
@@ -520,6 +551,13 @@ if [ "${TRELVO_GAME:-whole}" = whole ]; then
     chord alt d
     key c
     told 'Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Bert ist dran.'
+}
+
+# The whole game, or with TRELVO_GAME=short only its start, for a check of what the game leaves at its end.
+if [ "${TRELVO_GAME:-whole}" = whole ]; then
+    for scene in held_keys_and_asking_in_a_box asking_in_a_menu quick_keys_in_order against_the_computer in_the_shorter_voice a_whole_game the_rules the_settings two_players; do
+        "$scene"
+    done
 fi
 
 # Strg+Q held until the game has ended, and let go after: the toolkit hands every key to the screen reader
