@@ -250,11 +250,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("factor");
         QTest::addColumn<bool>("whole");
-        for (qreal factor : {1.0, 2.0}) {
-            QTest::addRow("short, factor %g", factor) << QStringLiteral("Ute") << factor << true;
-            QTest::addRow("longer than its place, factor %g", factor)
+        for (qreal factor : {1.0, 2.0, 0.0}) { // 0: the window maximised
+            const QByteArray at = factor == 0 ? "maximised" : "factor " + QByteArray::number(factor);
+            QTest::addRow("short, %s", at.constData()) << QStringLiteral("Ute") << factor << true;
+            QTest::addRow("longer than its place, %s", at.constData())
                 << QStringLiteral("Annegret Hohenstein") << factor << true;
-            QTest::addRow("longer than the line, factor %g", factor)
+            QTest::addRow("longer than the line, %s", at.constData())
                 << QStringLiteral("Maximiliane Adelheid Friederike von Hohenstein-Berg") << factor << false;
         }
     }
@@ -267,8 +268,13 @@ private slots:
         const QLabel* info = p.in<QLabel>(role::nameOnTurn);
         const int designedPlace = info->x();
         p.nameThePlayers(name, QStringLiteral("Zweiter"));
-        p.zoomTable(factor);
-        const QWidget* surface = p.in("surface");
+        const auto* surface = p.Form1.findChild<Surface*>();
+        if (factor == 0) {
+            p.Form1.showMaximized();
+            QTRY_VERIFY(surface->factor() > 1);
+            factor = surface->factor();
+        } else
+            p.zoomTable(factor);
         const int place = int(std::lround(designedPlace * factor));
         const int margin = int(std::lround(8 * factor));
         QCOMPARE(info->text() == name, whole);
@@ -286,7 +292,7 @@ private slots:
 
     // Two names cut short never look the same: on the hand-over buttons, on the score lines and on the top
     // line each is told apart from the other, whether they begin alike, end alike or differ in one letter,
-    // at the designed size and twice it; each whole for the screen reader.
+    // at the designed size, twice it and maximised; each whole for the screen reader.
     void twoNamesCutShortAreToldApart_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
@@ -297,9 +303,11 @@ private slots:
             {"Christina Wagner-Hofmann 1", "Christina Wagner-Hofmann 2"},     // the same length, the end
             {"Maximilian von Hohenzollern-Sigmaringen und Veringen", "Maximilian von Hohenzollern"},
         };
-        for (qreal factor : {1.0, 2.0})
+        for (qreal factor : {1.0, 2.0, 0.0}) // 0: the window maximised
             for (auto [first, second] : pairs)
-                QTest::addRow("%s / %s, factor %g", first, second, factor) << first << second << factor;
+                QTest::addRow("%s / %s, %s", first, second,
+                              factor == 0 ? "maximised" : qPrintable(QStringLiteral("factor %1").arg(factor)))
+                    << first << second << factor;
     }
 
     void twoNamesCutShortAreToldApart() {
@@ -308,7 +316,11 @@ private slots:
         QFETCH(qreal, factor);
         Program p;
         p.nameThePlayers(first, second);
-        p.zoomTable(factor);
+        if (factor == 0) {
+            p.Form1.showMaximized();
+            QTRY_VERIFY(p.Form1.findChild<Surface*>()->factor() > 1);
+        } else
+            p.zoomTable(factor);
         const auto apart = [&p](const char* one, const char* other) {
             const QString a = p.in<QWidget>(one)->property("text").toString();
             const QString b = p.in<QWidget>(other)->property("text").toString();
