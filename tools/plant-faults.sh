@@ -39,6 +39,11 @@ if $check_only; then
     trap 'rm -rf "$work"' EXIT
 fi
 mkdir -p "$work"
+# One run at a time in the copies: two would plant into the same files and spoil each other's results.
+if ! $check_only; then
+    exec 9>"$work/.lock"
+    flock -n 9 || { echo "another tools/plant-faults.sh runs in $work; wait for it to end" >&2; exit 1; }
+fi
 # The list as it is at the start, whatever is edited meanwhile: "file in function @@ text as it stands @@
 # text to put in its place", with \n for a line break; a line starting with # heads the faults below it and
 # names the rule they break. The text is looked for in that function's definition only (from its first
@@ -170,7 +175,7 @@ done
 results=$(for copy in "${copies[@]}"; do cat "$copy.results"; done | sort -n | cut -f2-)
 echo "== not caught:"
 grep -v '^caught' <<<"$results" || echo "none"
-planted=$(grep -cv '^STALE' <<<"$results" || true)
+planted=$(grep -v '^STALE' <<<"$results" | grep -c . || true)
 survived=$(grep -c '^SURVIVED' <<<"$results" || true)
 stale=$(grep -c '^STALE' <<<"$results" || true)
 echo "$planted planted, $survived survived, $stale no longer fit the code"
