@@ -215,6 +215,10 @@ void NameuTest::namesAreShownExactlyAsTyped() {
     QCOMPARE(info->accessibleName(), shown);
 }
 
+// How long a name on the top line is: short, the longest the line shows whole, or too long for it.
+enum class TopLineName { Short, LongestWhole, TooLong };
+Q_DECLARE_METATYPE(TopLineName)
+
 // A name far too long for the window is elided in every place, with the whole name as tooltip and
 // accessible name, and "ist  dran!" stays in view after it.
 class LongNameTest : public QObject {
@@ -246,28 +250,31 @@ private slots:
     // A name too long for the room from its designed place starts further left on the top line before it
     // is cut, as far as the surface's margin: shown whole where that room holds it, and where it does not,
     // cut from the margin on; a short name stays at its place. "ist  dran!" follows inside the surface.
+    // The name that needs the room is found in the font the line has: the longest start of a long name
+    // that the line still shows whole, which is wider than the room from the name's place.
     void theTopLineUsesTheRoomLeftOfTheName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("factor");
-        QTest::addColumn<bool>("whole");
+        QTest::addColumn<TopLineName>("length");
+        const QString longName = QStringLiteral("Maximiliane Adelheid Friederike von Hohenstein-Berg");
         for (qreal factor : {1.0, 2.0, 0.0}) { // 0: the window maximised
             const QByteArray at = factor == 0 ? "maximised" : "factor " + QByteArray::number(factor);
-            QTest::addRow("short, %s", at.constData()) << QStringLiteral("Ute") << factor << true;
+            QTest::addRow("short, %s", at.constData())
+                << QStringLiteral("Ute") << factor << TopLineName::Short;
             QTest::addRow("longer than its place, %s", at.constData())
-                << QStringLiteral("Annegret Hohenstein") << factor << true;
+                << longName << factor << TopLineName::LongestWhole;
             QTest::addRow("longer than the line, %s", at.constData())
-                << QStringLiteral("Maximiliane Adelheid Friederike von Hohenstein-Berg") << factor << false;
+                << longName << factor << TopLineName::TooLong;
         }
     }
 
     void theTopLineUsesTheRoomLeftOfTheName() {
         QFETCH(QString, name);
         QFETCH(qreal, factor);
-        QFETCH(bool, whole);
+        QFETCH(TopLineName, length);
         Program p;
         const QLabel* info = p.in<QLabel>(role::nameOnTurn);
         const int designedPlace = info->x();
-        p.nameThePlayers(name, QStringLiteral("Zweiter"));
         const auto* surface = p.Form1.findChild<Surface*>();
         if (factor == 0) {
             p.Form1.showMaximized();
@@ -275,15 +282,36 @@ private slots:
             factor = surface->factor();
         } else
             p.zoomTable(factor);
+        const auto shownWhole = [&p, info](const QString& candidate) {
+            p.nameThePlayers(candidate, QStringLiteral("Zweiter"));
+            return info->text() == candidate;
+        };
+        if (length == TopLineName::LongestWhole) {
+            qsizetype low = 1;
+            qsizetype high = name.size();
+            while (low < high) {
+                const qsizetype mid = (low + high + 1) / 2;
+                if (shownWhole(name.left(mid)))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            name = name.left(low);
+        }
+        QCOMPARE(shownWhole(name), length != TopLineName::TooLong);
         const int place = int(std::lround(designedPlace * factor));
         const int margin = int(std::lround(8 * factor));
-        QCOMPARE(info->text() == name, whole);
-        if (name.size() < 5)
+        switch (length) {
+        case TopLineName::Short:
             QCOMPARE(info->x(), place);
-        else if (whole)
+            break;
+        case TopLineName::LongestWhole:
             QVERIFY2(info->x() < place && info->x() >= margin, qPrintable(QString::number(info->x())));
-        else
+            break;
+        case TopLineName::TooLong:
             QCOMPARE(info->x(), margin);
+            break;
+        }
         const QWidget* dran = p.in(role::isOnTurn);
         QVERIFY(dran->x() >= info->x() + info->width());
         QVERIFY(dran->x() + dran->width() <= surface->width());
