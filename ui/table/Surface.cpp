@@ -28,7 +28,7 @@ constexpr int narrationTop = 240;
 constexpr int labelGap = 7; // between the name on turn and "ist  dran!"
 constexpr int topLineHeight = 29;
 constexpr QPoint namePlace{88, 8};  // the name on turn, moved left where it is longer
-constexpr int lineMargin = 8;       // the least room left of the top line, as left of the score box
+constexpr int lineMargin = 8;       // the least room either side of the top line, as left of the score box
 constexpr QPoint dranPlace{192, 8}; // "ist  dran!", moved right where the name is longer
 
 // The places of a line of the score box: its caption and its count.
@@ -240,7 +240,7 @@ void Surface::layOutTexts() {
 // the line's left part is empty at every size, and the name says whose turn it is.
 void Surface::layOutTopLine() {
     const int gap = scale_.scaled(labelGap);
-    const int end = width() - gap - Label4->width() - scale_.scaled(8); // where the name must end
+    const int end = width() - gap - Label4->width() - scale_.scaled(lineMargin); // where the name must end
     const int designedLeft = scale_.scaled(namePlace.x());
     // A pixel more than the whole-pixel width: the eliding measures in fractions of one.
     const int wanted = INFO->fontMetrics().horizontalAdvance(nameOnTurn_) + 1;

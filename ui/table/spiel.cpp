@@ -22,14 +22,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 using trelvo::Mode;
 using trelvo::Player;
