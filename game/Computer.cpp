@@ -1,5 +1,7 @@
 #include "Computer.h"
 
+#include "State.h"
+
 namespace trelvo {
 
 namespace {
@@ -15,7 +17,7 @@ bool isTarget(std::int32_t count) {
 unsigned computerChoice(std::int32_t remaining, Random& random) {
     constexpr unsigned none = 100; // no move can be 100
     unsigned move = none;
-    for (unsigned i = 1; i <= 3; ++i)
+    for (unsigned i = 1; i <= unsigned(maxTake); ++i)
         if (isTarget(remaining - static_cast<std::int32_t>(i)))
             move = i;
     if (move == none)

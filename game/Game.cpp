@@ -76,7 +76,6 @@ void Game::layOut(int count) {
     state_.turnStart = count;
     for (int k = 1; k <= stickCount; ++k)
         state_.standing[static_cast<std::size_t>(k - 1)] = k <= count;
-    state_.rowUntouched = true;
     state_.rowStart = count;
     state_.moves.clear();
     events_.emplace_back(RowLaidOut{count});
@@ -121,7 +120,7 @@ Outcome Game::confirmSettings(int stickSetting, Mode mode) {
     setMode(mode);
     const int shown = clampRow(std::exchange(state_.stickSetting, stickSetting));
     const int count = clampRow(stickSetting);
-    if (count != shown && state_.rowUntouched && count != state_.remaining)
+    if (count != shown && state_.rowUntouched() && count != state_.remaining)
         openRow(false);
     else if (count != shown)
         events_.emplace_back(StickCountSet{count});
@@ -141,9 +140,8 @@ Outcome Game::takeStick(int stick) {
     if (hideFirst)
         hide(stick);
     --state_.remaining;
-    state_.rowUntouched = false;
     events_.emplace_back(StickTaken{stick});
-    if (state_.remaining < 1) {
+    if (state_.isDecided()) {
         tell(Message::Lost);
         scoreLastStickTaken();
     }
@@ -183,7 +181,7 @@ Outcome Game::confirmPlayers(PlayerNames names) {
 }
 
 bool Game::turnIsLegal() const {
-    return state_.remaining >= state_.turnStart - 3 && state_.remaining != state_.turnStart;
+    return state_.remaining >= state_.turnStart - maxTake && state_.remaining != state_.turnStart;
 }
 
 void Game::penalty() {
@@ -256,7 +254,6 @@ void Game::computerMove() {
         }
     }
     state_.turnStart = state_.remaining;
-    state_.rowUntouched = false;
     state_.moves.push_back({Mover::Computer, static_cast<int>(hidden)});
     events_.emplace_back(ComputerTook{static_cast<int>(hidden)});
 }

@@ -16,8 +16,7 @@ public:
     const State& state() const { return state_; }
     bool stands(int stick) const { return state_.stands(stick); }
     int standingCount() const { return state_.standingCount(); }
-    // The last stick has gone: the game is scored and waits for a fresh row.
-    bool isDecided() const { return state_.remaining < 1; }
+    bool isDecided() const { return state_.isDecided(); }
     const CheatWord& cheatWord() const { return cheat_; }
 
     // The game as it begins, to be told once: the row lies, nobody has moved. Changes nothing.

@@ -11,6 +11,7 @@ inline constexpr int stickCount = 20; // sticks are numbered 1 to stickCount
 inline constexpr int minRow = 15;
 inline constexpr int maxRow = 20;
 inline constexpr int penaltyRow = 15;
+inline constexpr int maxTake = 3; // a turn takes 1 to maxTake sticks
 
 // What the game tells the player in a box of its own; the window words it.
 enum class Message {
@@ -57,7 +58,6 @@ struct State {
     // The line-up is the mode and, between two players, their names: empty until they are named, and
     // again once the game goes back to the computer.
     PlayerNames players{};
-    bool rowUntouched = true; // nothing taken and no move made since the row was laid out
     // The row on the table as it went: the count it was laid out with and its moves in order, each turn
     // once it closed and each of the computer's takes. The turn under way is in rowMoves().
     std::int32_t rowStart = minRow;
@@ -65,6 +65,10 @@ struct State {
 
     static State initial();
     bool stands(int stick) const;
+    // The last stick has gone: the game is scored and waits for a fresh row.
+    bool isDecided() const { return remaining < 1; }
+    // Nothing taken and no move made since the row was laid out: every take lowers the remaining count.
+    bool rowUntouched() const { return remaining == rowStart; }
     int standingCount() const;
     int takenThisTurn() const; // the sticks the player on turn has taken since the turn began
     Mover mover() const;       // who takes now: the user against the computer, else the player on turn

@@ -41,18 +41,9 @@ State rowOf(std::initializer_list<int> sticks) {
     for (int k : sticks)
         s.standing[static_cast<std::size_t>(k - 1)] = true;
     s.remaining = s.turnStart = static_cast<std::int32_t>(sticks.size());
-    s.rowUntouched = false;
     return s;
 }
 
-State firstSticks(int count) {
-    State s;
-    for (int k = 1; k <= count; ++k)
-        s.standing[static_cast<std::size_t>(k - 1)] = true;
-    s.remaining = s.turnStart = count;
-    s.rowUntouched = false;
-    return s;
-}
 
 // `s` with the settings that a fresh row reads: the stick count and who begins.
 State withSettings(State s, int stickSetting, Starter starter = Starter::User) {
@@ -134,7 +125,7 @@ TEST_F(GameTest, FreshRowLaysOutTheClampedSettingExactly) {
         EXPECT_EQ(standingSticks(state()), sticksUpTo(expected));
         EXPECT_EQ(state().remaining, expected);
         EXPECT_EQ(state().turnStart, expected);
-        EXPECT_TRUE(state().rowUntouched);
+        EXPECT_TRUE(state().rowUntouched());
         EXPECT_TRUE(recorder.seen.empty());
     }
 }
@@ -164,7 +155,7 @@ TEST_F(GameTest, ComputerOpensTheRowWhenItBegins) {
         EXPECT_EQ(state().remaining, left);
         EXPECT_EQ(state().turnStart, left);
         EXPECT_EQ(g.standingCount(), left);
-        EXPECT_FALSE(state().rowUntouched);
+        EXPECT_FALSE(state().rowUntouched());
 
         Game& h = start(withSettings(State::initial(), setting, Starter::Computer));
         recorder(h.newSeries());
@@ -189,7 +180,7 @@ TEST_F(GameTest, TakingAStickHidesItAndLowersTheCount) {
     EXPECT_FALSE(g.stands(7));
     EXPECT_EQ(state().remaining, 14);
     EXPECT_EQ(state().turnStart, 15);
-    EXPECT_FALSE(state().rowUntouched);
+    EXPECT_FALSE(state().rowUntouched());
     recorder(g.takeStick(7)); // no longer stands: nothing happens
     recorder(g.takeStick(16));
     recorder(g.takeStick(0));
@@ -302,7 +293,7 @@ TEST_F(GameTest, PenaltyInALongRowLaysOutExactlyFifteen) {
     EXPECT_EQ(state().mode, Mode::TwoPlayers);
     EXPECT_EQ(state().onTurn, Player::Two);
     EXPECT_EQ(state().computerOrPlayerOneWins, 1);
-    EXPECT_TRUE(state().rowUntouched);
+    EXPECT_TRUE(state().rowUntouched());
 }
 
 TEST_F(GameTest, HandOverStartsTheNextPlayersTurn) {
@@ -880,7 +871,6 @@ TEST_F(GameTest, ANewLineUpStartsItsSeriesAtNil) {
         s.mode = c.mode;
         s.players = c.players;
         s.onTurn = Player::Two;
-        s.rowUntouched = false;
         Game& g = start(s);
         (void)c.operation(g);
         EXPECT_EQ(state().computerOrPlayerOneWins, c.kept ? 2 : 0);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "look/Look.h"
+#include "Row.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -40,21 +41,12 @@ private:
     Events recent_;
 };
 
-State firstSticks(int count) {
-    State s;
-    for (int k = 1; k <= count; ++k)
-        s.standing[std::size_t(k - 1)] = true;
-    s.remaining = s.turnStart = count;
-    s.rowUntouched = false;
-    return s;
-}
 
 // A row of one stick, stick `k`.
 State onlyStick(int k) {
     State s;
     s.standing[std::size_t(k - 1)] = true;
     s.remaining = s.turnStart = 1;
-    s.rowUntouched = false;
     return s;
 }
 

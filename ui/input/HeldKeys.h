@@ -3,6 +3,19 @@
 #include <cstdint>
 #include <optional>
 
+// When an input event happened: the window system's time stamp (0 where it gives none), and when it
+// arrived by the program's own clock.
+struct Moment {
+    std::uint64_t stamp = 0;
+    std::int64_t arrived = 0;
+};
+
+// `later` comes within `span` milliseconds of `earlier` by their time stamps where both have one, and
+// arrived within twice that, with room for a loaded event queue. Time stamps are the window system's; an
+// event made up elsewhere (by a test tool, say) may bear another clock, so the arrival counts too. Without
+// time stamps the arrival alone tells.
+bool within(const Moment& earlier, const Moment& later, std::uint64_t span);
+
 // Tells, for the presses of one key, a new press from a repeat of a key still held, from the events alone
 // as they reach the program: no toolkit, no clock of its own. A repeat is known by any one of four signs,
 // since no window system, and no relay in between, gives one of them reliably:
@@ -27,6 +40,7 @@ public:
         std::uint64_t stamp = 0;
         std::int64_t arrived = 0;
         bool marked = false;
+        Moment moment() const { return {stamp, arrived}; }
     };
 
     // Longer than the delay before a held key's first repeat, and than the time between two repeats.

@@ -42,18 +42,12 @@ PressGate::PressGate(QObject* parent) : QObject(parent) {
     });
 }
 
-PressGate::Moment PressGate::now(const QInputEvent* event) const {
+Moment PressGate::now(const QInputEvent* event) const {
     return {event->timestamp(), clock_.elapsed()};
 }
 
-// Time stamps are the window system's; an event made up elsewhere (by a test tool, say) may bear another
-// clock, so the arrival counts too. Without time stamps the arrival alone tells.
-bool PressGate::within(const std::optional<Moment>& earlier, const Moment& later, quint64 span) {
-    if (!earlier)
-        return false;
-    const bool stamped = earlier->stamp != 0 && later.stamp != 0;
-    const bool close = !stamped || (later.stamp >= earlier->stamp && later.stamp - earlier->stamp < span);
-    return close && quint64(later.arrived - earlier->arrived) < 2 * span;
+bool PressGate::follows(const std::optional<Moment>& earlier, const Moment& later, quint64 span) {
+    return earlier && within(*earlier, later, span);
 }
 
 bool PressGate::continuesBurstOn(const QWidget* control, const QMouseEvent* press) {
@@ -62,7 +56,7 @@ bool PressGate::continuesBurstOn(const QWidget* control, const QMouseEvent* pres
         return false;
     const Moment moment = gate->now(press);
     const bool goesOn =
-        gate->lastControl_ == control && within(gate->controlPress_, moment, doubleClickInterval());
+        gate->lastControl_ == control && follows(gate->controlPress_, moment, doubleClickInterval());
     gate->lastControl_ = control;
     gate->controlPress_ = moment;
     return goesOn;
@@ -172,7 +166,7 @@ bool PressGate::mouseEvent(QWindow* window, const QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const Moment moment = now(event);
-        const bool goesOn = within(lastPress_, moment, doubleClickInterval());
+        const bool goesOn = follows(lastPress_, moment, doubleClickInterval());
         lastPress_ = moment;
         const bool elsewhere = goesOn && burstWindow_ != window && (beganInDialog_ || isDialog(window));
         if (!elsewhere) {

@@ -59,15 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // When a click happened: the window system's time stamp (0 where it gives none) and when it arrived.
-    struct Moment {
-        quint64 stamp = 0;
-        qint64 arrived = 0;
-    };
     Moment now(const QInputEvent* event) const;
-    // `later` comes within `span` milliseconds of `earlier` by the time stamps, and came that close as it
-    // arrived, with room for a loaded event queue.
-    static bool within(const std::optional<Moment>& earlier, const Moment& later, quint64 span);
+    // `later` follows `earlier`, where there was one, within `span` milliseconds (within()).
+    static bool follows(const std::optional<Moment>& earlier, const Moment& later, quint64 span);
 
     bool keyEvent(QEvent* event);
     bool judgeKey(const QKeyEvent* event, std::size_t index);

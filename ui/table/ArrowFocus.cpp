@@ -2,18 +2,18 @@
 
 #include <cstdlib>
 
-std::optional<Arrow> arrowOf(int key, Qt::KeyboardModifiers modifiers) {
+std::optional<Direction> arrowOf(int key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
         return std::nullopt;
     switch (key) {
     case Qt::Key_Left:
-        return Arrow::Left;
+        return Direction::Left;
     case Qt::Key_Right:
-        return Arrow::Right;
+        return Direction::Right;
     case Qt::Key_Up:
-        return Arrow::Up;
+        return Direction::Up;
     case Qt::Key_Down:
-        return Arrow::Down;
+        return Direction::Down;
     default:
         return std::nullopt;
     }
@@ -27,23 +27,23 @@ struct Distance {
     int across;
 };
 
-std::optional<Distance> distance(const QRect& from, const QRect& to, Arrow arrow) {
+std::optional<Distance> distance(const QRect& from, const QRect& to, Direction arrow) {
     const QPoint a = from.center();
     const QPoint b = to.center();
     const int dx = b.x() - a.x();
     const int dy = b.y() - a.y();
     switch (arrow) {
-    case Arrow::Left:
-    case Arrow::Right: {
+    case Direction::Left:
+    case Direction::Right: {
         const bool beside = to.top() <= from.bottom() && to.bottom() >= from.top();
-        const int along = arrow == Arrow::Right ? dx : -dx;
+        const int along = arrow == Direction::Right ? dx : -dx;
         if (!beside || along <= 0)
             return std::nullopt;
         return Distance{along, std::abs(dy)};
     }
-    case Arrow::Up:
-    case Arrow::Down: {
-        const int along = arrow == Arrow::Down ? dy : -dy;
+    case Direction::Up:
+    case Direction::Down: {
+        const int along = arrow == Direction::Down ? dy : -dy;
         if (along <= 0)
             return std::nullopt;
         return Distance{along, std::abs(dx)};
@@ -54,7 +54,7 @@ std::optional<Distance> distance(const QRect& from, const QRect& to, Arrow arrow
 
 } // namespace
 
-std::optional<std::size_t> arrowTarget(const std::vector<QRect>& places, std::size_t from, Arrow arrow) {
+std::optional<std::size_t> arrowTarget(const std::vector<QRect>& places, std::size_t from, Direction arrow) {
     std::optional<std::size_t> best;
     int bestScore = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/Wording.h"
+
 #include <QRect>
 #include <Qt>
 
@@ -9,11 +11,10 @@
 // Where an arrow key takes the focus on a surface of controls, as the eye sees them: Left and Right to the
 // nearest control beside the focused one (one that shares some of its height), Up and Down to the nearest
 // above or below it, the nearer across counting twice. Nothing at the edge.
-enum class Arrow { Left, Right, Up, Down };
 
 // The arrow a key is, pressed alone (on the keypad or not), if it is one.
-std::optional<Arrow> arrowOf(int key, Qt::KeyboardModifiers modifiers);
+std::optional<Direction> arrowOf(int key, Qt::KeyboardModifiers modifiers);
 
 // Of the controls drawn at `places`, the index of the one the arrow takes the focus to from `from`, or
 // none where nothing lies that way.
-std::optional<std::size_t> arrowTarget(const std::vector<QRect>& places, std::size_t from, Arrow arrow);
+std::optional<std::size_t> arrowTarget(const std::vector<QRect>& places, std::size_t from, Direction arrow);

@@ -99,7 +99,7 @@ std::vector<QWidget*> Surface::controls() const {
 // With the focus on the surface itself, in the place of a control that vanished, the arrows go on from
 // that place.
 void Surface::keyPressEvent(QKeyEvent* event) {
-    const std::optional<Arrow> arrow = arrowOf(event->key(), event->modifiers());
+    const std::optional<Direction> arrow = arrowOf(event->key(), event->modifiers());
     if (arrow && focusPlace_.place() && moveByArrow(focusPlace_.place(), *arrow))
         return;
     QWidget::keyPressEvent(event);
@@ -107,7 +107,7 @@ void Surface::keyPressEvent(QKeyEvent* event) {
 
 // The arrows move the focus as the eye sees the controls, not along the Tab order, whose sticks run from
 // right to left; at the edge the focus stays, and the window is told.
-bool Surface::moveByArrow(QWidget* from, Arrow arrow) {
+bool Surface::moveByArrow(QWidget* from, Direction arrow) {
     std::vector<QWidget*> shown;
     std::vector<QRect> places;
     for (QWidget* control : controls())
@@ -309,7 +309,7 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
         fitToTable();
     if (event->type() == QEvent::KeyPress && watched != parentWidget()) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (const std::optional<Arrow> arrow = arrowOf(key->key(), key->modifiers()))
+        if (const std::optional<Direction> arrow = arrowOf(key->key(), key->modifiers()))
             return moveByArrow(static_cast<QWidget*>(watched), *arrow);
     }
     return QWidget::eventFilter(watched, event);

@@ -62,7 +62,7 @@ public:
 
 signals:
     // An arrow key went nowhere: nothing lies that way of the focused control.
-    void arrowStopped(Arrow arrow);
+    void arrowStopped(Direction arrow);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,7 +75,7 @@ protected:
 private:
     void build();
     std::vector<QWidget*> controls() const; // every control the focus can rest on, sticks first
-    bool moveByArrow(QWidget* from, Arrow arrow);
+    bool moveByArrow(QWidget* from, Direction arrow);
     void setDesignedTabOrder();
     void fitToTable();
     void layOutTexts();

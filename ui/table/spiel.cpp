@@ -35,21 +35,6 @@ namespace {
 
 constexpr QPoint windowPlace{184, 101};
 
-// The edge of the table an arrow key stopped at.
-Edge edgeOf(Arrow arrow) {
-    switch (arrow) {
-    case Arrow::Left:
-        return Edge::Left;
-    case Arrow::Right:
-        return Edge::Right;
-    case Arrow::Up:
-        return Edge::Top;
-    case Arrow::Down:
-        return Edge::Bottom;
-    }
-    return Edge::Left;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -100,7 +85,7 @@ void TForm1::buildTable() {
     connect(computer, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(surface_->weiterButton(), &QPushButton::clicked, this, &TForm1::Button17Click);
     connect(surface_, &Surface::arrowStopped, this,
-            [this](Arrow arrow) { answer([arrow] { return edgeText(edgeOf(arrow)); }); });
+            [this](Direction arrow) { answer([arrow] { return edgeText(arrow); }); });
     connect(surface_->playerButton(Player::One), &QPushButton::clicked, this, &TForm1::SP1Click);
     connect(surface_->playerButton(Player::Two), &QPushButton::clicked, this, &TForm1::SP2Click);
 }

@@ -183,7 +183,7 @@ NamedText narrationText(const Events& recent, const State& state, const std::arr
 QString announcementText(const Events& events, const State& state, const std::array<QString, 2>& names,
                          const Captions& captions, Length length) {
     const bool full = length == Length::Full;
-    const bool decided = state.remaining < 1;
+    const bool decided = state.isDecided();
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
     if (const auto end = lastEnd(events); end != events.end() && decided)
@@ -236,7 +236,7 @@ QString announcementText(const Events& events, const State& state, const std::ar
 QString standingText(const State& state, const std::array<QString, 2>& names,
                      const std::array<QString, 2>& scoreCaptions, Length length) {
     const bool full = length == Length::Full;
-    if (state.remaining < 1)
+    if (state.isDecided())
         return pick(length, u"Das Spiel ist vorbei. %1 %2", u"Vorbei. %1 %2")
             .arg(score(state, scoreCaptions, length), goOn(length));
     const bool user = state.mode == Mode::Computer;
@@ -270,7 +270,7 @@ QString rowText(const State& state, const std::array<QString, 2>& names, Length 
     for (const Move& move : state.rowMoves())
         moves << QStringLiteral("%1 %2").arg(moverName(move.by), QString::number(move.sticks));
     const QString so = moves.isEmpty() ? QStringLiteral("noch kein Zug") : moves.join(QStringLiteral(", "));
-    const QString now = state.remaining < 1 ? pick(length, u"Das Spiel ist vorbei.", u"Vorbei.")
+    const QString now = state.isDecided() ? pick(length, u"Das Spiel ist vorbei.", u"Vorbei.")
                                             : sticksLeft(state.remaining, length);
     return pick(length, u"Reihe mit %1: %2. %3", u"Reihe %1: %2. %3")
         .arg(QString::number(state.rowStart), so, now);
@@ -290,15 +290,15 @@ QString settingsText(int stickCount, const QString& mode) {
     return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
 }
 
-QString edgeText(Edge edge) {
-    switch (edge) {
-    case Edge::Left:
+QString edgeText(Direction towards) {
+    switch (towards) {
+    case Direction::Left:
         return QStringLiteral("Ganz links.");
-    case Edge::Right:
+    case Direction::Right:
         return QStringLiteral("Ganz rechts.");
-    case Edge::Top:
+    case Direction::Up:
         return QStringLiteral("Ganz oben.");
-    case Edge::Bottom:
+    case Direction::Down:
         return QStringLiteral("Ganz unten.");
     }
     return {};

@@ -73,9 +73,10 @@ QString sizeLimitText(SizeLimit limit);
 
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
 QString settingsText(int stickCount, const QString& mode);
+// A way an arrow key points, on the table as in words.
+enum class Direction { Left, Right, Up, Down };
 // Where an arrow key went nowhere: the edge of the table that way.
-enum class Edge { Left, Right, Top, Bottom };
-QString edgeText(Edge edge);
+QString edgeText(Direction towards);
 // ---- what the program writes to a terminal: the command line's help, and the lines on the standard
 // error output that say what is missing or went wrong (each to be put after programLine's colon) ----
 
