@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("F2 twice, the menu's item") << takeOne << Step([](Program& p) {
             typeKey(Qt::Key_F2);
             QTRY_COMPARE(Listener::notifications().size(), 1);
-            p.action("WieStehtEs1")->trigger();
+            p.action("standingItem")->trigger();
         }) << QStringList{midTurn, midTurn} << noBox;
         QTest::newRow("F3 after a take")
             << takeOne << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."} << noBox;
@@ -293,12 +293,12 @@ private slots:
             });
         };
         QTest::newRow("F2 before the news was told")
-            << takeOne << whileAway("WieStehtEs1")
+            << takeOne << whileAway("standingItem")
             << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. 13 Streichhölzer auf dem "
                            "Tisch. Du bist dran. Stand: Computer 0, Anwender 0."}
             << noBox;
         QTest::newRow("F3 before the news was told")
-            << takeOne << whileAway("LetzteAnsage1")
+            << takeOne << whileAway("lastNewsItem")
             << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."} << noBox;
         QTest::newRow("a turn closed after asking") << Step([](Program& p) {
             p.takeFromLeft(1);
@@ -320,7 +320,7 @@ private slots:
                            "Anna 0, Bert 0."}
             << noBox;
         // The shorter voice, chosen in the menu: the same news, and the answers, in fewer words.
-        const Step brief([](Program& p) { p.action("KnappeAnsagen1")->trigger(); });
+        const Step brief([](Program& p) { p.action("briefVoiceItem")->trigger(); });
         QTest::newRow("briefly, chosen") << nothing << brief << QStringList{"Knappe Ansagen."} << noBox;
         QTest::newRow("briefly, a take")
             << brief << Step([](Program& p) { p.takeFromLeft(1); }) << QStringList{"Noch 14."} << noBox;
@@ -335,7 +335,7 @@ private slots:
                            "13 auf dem Tisch. Du dran. Computer 0, Anwender 0."}
             << noBox;
         QTest::newRow("briefly, then full again") << brief << Step([](Program& p) {
-            p.action("KnappeAnsagen1")->trigger();
+            p.action("briefVoiceItem")->trigger();
             p.takeFromLeft(1);
         }) << QStringList{"Ansagen wieder ausführlich.", "Noch 14 Streichhölzer."}
                                                   << noBox;
@@ -355,7 +355,7 @@ private slots:
         const Step largest = [](Program& p) {
             for (QSize before; before != p.Form1.size();) {
                 before = p.Form1.size();
-                p.action("Groesser1")->trigger();
+                p.action("largerItem")->trigger();
             }
         };
         QTest::newRow("Strg++ where the screen holds no more")
@@ -365,7 +365,7 @@ private slots:
             << nothing << Step(key(Qt::Key_Minus, Qt::ControlModifier))
             << QStringList{"Kleiner geht es nicht: Das ist die ursprüngliche Größe."} << noBox;
         QTest::newRow("Strg+- a step above it")
-            << Step([](Program& p) { p.action("Groesser1")->trigger(); })
+            << Step([](Program& p) { p.action("largerItem")->trigger(); })
             << Step(key(Qt::Key_Minus, Qt::ControlModifier)) << QStringList{} << noBox;
         // A score is the score of the sides it stands under: another line-up's starts at 0 to 0.
         const Step gameOfTwo = [](Program& p) {
@@ -606,7 +606,7 @@ private slots:
         if (factor > 1)
             p.zoomTable(factor);
         if (high)
-            p.action(controls::window::HoherKontrast1)->setChecked(true);
+            p.action(controls::window::highContrastItem)->setChecked(true);
         QVERIFY(startHeard(p));
         p.takeFromLeft(1);
         QTRY_COMPARE(toldLast(p), QStringLiteral("Noch 14 Streichhölzer."));

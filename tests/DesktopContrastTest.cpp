@@ -248,13 +248,13 @@ bool settled(Program& p) {
 
 // The designed colours, exactly, and the application's palette as the desktop gave it.
 bool drawnInTheDesignedColours(Program& p, const QPalette& desktops) {
-    return !p.action(controls::window::HoherKontrast1)->isChecked() && QApplication::palette() == desktops &&
+    return !p.action(controls::window::highContrastItem)->isChecked() && QApplication::palette() == desktops &&
            p.in("table")->palette().color(QPalette::Window) == QColor(0, 0, 255) &&
            p.in(role::isOnTurn)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
 }
 
 bool drawnInHighContrast(Program& p) {
-    return p.action(controls::window::HoherKontrast1)->isChecked() &&
+    return p.action(controls::window::highContrastItem)->isChecked() &&
            drawnContrast(&p.Form1) == look::Contrast::High &&
            p.in("table")->palette().color(QPalette::Window) == look::tableColours(look::Contrast::High).table;
 }

@@ -213,7 +213,7 @@ void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QTRY_VERIFY(bar->hasFocus());
-    QAction* title = p.in<QMenu>("Ansicht1")->menuAction();
+    QAction* title = p.in<QMenu>("viewMenu")->menuAction();
     QCOMPARE(bar->activeAction(), title);
     const QImage with = bar->grab().toImage();
     const QRect place = bar->actionGeometry(title);
@@ -277,7 +277,7 @@ void GameStyleTest::everythingStandsOutInHighContrast() {
     Program p;
     p.boxes.answering = false;
     p.zoomTable(factor);
-    p.action(controls::window::HoherKontrast1)->setChecked(true);
+    p.action(controls::window::highContrastItem)->setChecked(true);
     QStringList faint;
     if (dialog == "table") {
         p.stick(2)->click();
@@ -290,10 +290,10 @@ void GameStyleTest::everythingStandsOutInHighContrast() {
         QVERIFY(waitUntilIdle());
         faint = fainterParts(&p.Form1);
     } else if (dialog == "menu") {
-        QMenu* menu = p.in<QMenu>(controls::window::Ansicht1);
+        QMenu* menu = p.in<QMenu>(controls::window::viewMenu);
         menu->popup(p.Form1.mapToGlobal(QPoint()));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        menu->setActiveAction(p.action(controls::window::Groesser1)); // one item chosen, one checked
+        menu->setActiveAction(p.action(controls::window::largerItem)); // one item chosen, one checked
         QVERIFY(waitUntilIdle());
         faint = fainterParts(menu);
         menu->hide();
@@ -326,7 +326,7 @@ void GameStyleTest::highContrastChangesOnlyTheColours() {
     };
     const QList<QRect> designed = places();
     const QImage table = p.Form1.grab().toImage();
-    QAction* item = p.action(controls::window::HoherKontrast1);
+    QAction* item = p.action(controls::window::highContrastItem);
     item->setChecked(true);
     QVERIFY(waitUntilIdle());
     QCOMPARE(places(), designed);

@@ -173,7 +173,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
         for (const char* key : {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N",
                                 "Strg+Q", "F1", "F2", "F3", "Strg++", "Strg+-", "Strg+0"})
             QVERIFY2(shownText.contains(QLatin1String(key)), key);
-        QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(p.action("rulesItem")->shortcut(), QKeySequence(Qt::Key_F1));
     }
     QVERIFY(p.boxes.seen.empty());
 }
@@ -196,7 +196,7 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
         about->findChild<QPushButton*>("UeberQt")->click();
         static_cast<QDialog*>(about)->reject();
     });
-    p.action("UeberTrelvo1")->trigger();
+    p.action("aboutItem")->trigger();
     QVERIFY(licence.contains("Permission is hereby granted"));
     QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
     QVERIFY(qtText.contains(QLatin1String(qVersion())));
@@ -236,7 +236,7 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
         rules = modal->findChild<QTextEdit*>("text")->toPlainText();
         static_cast<QDialog*>(modal)->reject();
     });
-    p.action("Spielregeln1")->trigger();
+    p.action("rulesItem")->trigger();
     for (const QString& key : menuKeys)
         QVERIFY2(rules.contains(key + u':') || rules.contains(key + QStringLiteral(" und")), qPrintable(key));
 

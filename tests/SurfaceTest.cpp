@@ -365,9 +365,9 @@ void SurfaceTest::zoomKeysStepTheWindowsSize() {
         return QSize(int(std::lround(designed.size.width() * factor)),
                      int(std::lround(designed.size.height() * factor)));
     };
-    QCOMPARE(p.action("Groesser1")->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    QCOMPARE(p.action("Kleiner1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QCOMPARE(p.action("Originalgroesse1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(p.action("largerItem")->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(p.action("smallerItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(p.action("designedSizeItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 
     typeKey(Qt::Key_Plus, Qt::ControlModifier);
     QTRY_COMPARE(table->size(), tableAt(1.25));
@@ -414,11 +414,11 @@ void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
     Program p;
     QVERIFY(activated(p));
     QWidget* table = p.in("table");
-    QAction* larger = p.action("Groesser1");
-    QAction* smaller = p.action("Kleiner1");
+    QAction* larger = p.action("largerItem");
+    QAction* smaller = p.action("smallerItem");
     const QSize designed = table->size();
     const auto offered = [&](QAction* item) {
-        auto* menu = p.in<QMenu>("Ansicht1");
+        auto* menu = p.in<QMenu>("viewMenu");
         QWidget* focused = QApplication::focusWidget();
         menu->popup(p.Form1.mapToGlobal(QPoint()));
         const bool enabled = item->isEnabled();

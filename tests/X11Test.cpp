@@ -548,7 +548,7 @@ private slots:
         QVERIFY(tapKey("Escape"));
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QTRY_VERIFY(bar->hasFocus());
-        const QRect title = bar->actionGeometry(p.in<QMenu>("Ansicht1")->menuAction());
+        const QRect title = bar->actionGeometry(p.in<QMenu>("viewMenu")->menuAction());
         const qreal pixel = without.devicePixelRatio();
         const QRect drawn(title.topLeft() * pixel, title.size() * pixel);
         QTRY_VERIFY(markedPixels(onScreen(), without, drawn) >= (drawn.width() + drawn.height()) / 2);

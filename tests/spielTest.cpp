@@ -436,7 +436,7 @@ void spielTest::menuShortcutsAndMnemonics() {
     Program p;
     QCOMPARE(p.action("NeuesSpiel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(p.action("Spielregeln1")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(p.action("rulesItem")->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Every menu and every item has a mnemonic, none twice within one menu.
     const std::function<void(const QList<QAction*>&, const QString&)> checkMenu =

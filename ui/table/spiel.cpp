@@ -65,7 +65,7 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
 }
 
 void TForm1::setHighContrast(bool high) {
-    HoherKontrast1->setChecked(high);
+    highContrastItem->setChecked(high);
 }
 
 void TForm1::buildTable() {
@@ -139,53 +139,53 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {K::EndSubmenu, w::Werfngtan1},
         {K::Item, w::Einstellungn1, "&Einstellungen", {}, &TForm1::Einstellungn1Click},
 
-        {K::Menu, w::Ansicht1, "&Ansicht"},
+        {K::Menu, w::viewMenu, "&Ansicht"},
         // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
         {K::Item,
-         w::Groesser1,
+         w::largerItem,
          "&Größer",
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         &TForm1::Groesser1Click,
+         &TForm1::largerClick,
          Check::None,
          &TForm1::canGrow},
         {K::Item,
-         w::Kleiner1,
+         w::smallerItem,
          "&Kleiner",
          {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         &TForm1::Kleiner1Click,
+         &TForm1::smallerClick,
          Check::None,
          &TForm1::canShrink},
         {K::Item,
-         w::Originalgroesse1,
+         w::designedSizeItem,
          "&Originalgröße",
          {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         &TForm1::Originalgroesse1Click},
-        {K::Separator, w::N2},
-        {K::Item, w::HoherKontrast1, "&Hoher Kontrast", {}, &TForm1::HoherKontrast1Click, Check::OnOff},
-        {K::Item, w::Toene1, "&Töne", {}, &TForm1::Toene1Click, Check::OnOff},
-        {K::Item, w::KnappeAnsagen1, "Knappe &Ansagen", {}, &TForm1::KnappeAnsagen1Click, Check::OnOff},
+         &TForm1::designedSizeClick},
+        {K::Separator, w::viewSeparator},
+        {K::Item, w::highContrastItem, "&Hoher Kontrast", {}, &TForm1::highContrastClick, Check::OnOff},
+        {K::Item, w::soundsItem, "&Töne", {}, &TForm1::soundsClick, Check::OnOff},
+        {K::Item, w::briefVoiceItem, "Knappe &Ansagen", {}, &TForm1::briefVoiceClick, Check::OnOff},
 
         // F2, F3 and F4, beside the rules' F1: no plain function key is the screen reader's (Orca's are
         // held with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come
         // with Alt, Ctrl+Alt or Super). Asking changes nothing in play.
-        {K::Menu, w::Hilfe1, "&Hilfe"},
+        {K::Menu, w::helpMenu, "&Hilfe"},
         {K::Item,
-         w::Spielregeln1,
+         w::rulesItem,
          "&Spielregeln",
          {QKeySequence(QKeySequence::HelpContents)},
-         &TForm1::Spielregeln1Click},
-        {K::Item, w::WieStehtEs1, "&Wie steht es?", {QKeySequence(Qt::Key_F2)}, &TForm1::WieStehtEs1Click},
+         &TForm1::rulesClick},
+        {K::Item, w::standingItem, "&Wie steht es?", {QKeySequence(Qt::Key_F2)}, &TForm1::standingClick},
         {K::Item,
-         w::LetzteAnsage1,
+         w::lastNewsItem,
          "&Letzte Ansage",
          {QKeySequence(Qt::Key_F3)},
-         &TForm1::LetzteAnsage1Click},
+         &TForm1::lastNewsClick},
         {K::Item,
-         w::ZuegeDerReihe1,
+         w::rowMovesItem,
          "&Züge dieser Reihe",
          {QKeySequence(Qt::Key_F4)},
-         &TForm1::ZuegeDerReihe1Click},
-        {K::Item, w::UeberTrelvo1, "Ü&ber Trelvo", {}, &TForm1::UeberTrelvo1Click},
+         &TForm1::rowMovesClick},
+        {K::Item, w::aboutItem, "Ü&ber Trelvo", {}, &TForm1::aboutClick},
     };
     return entries;
 }
@@ -244,14 +244,14 @@ void TForm1::buildMenu() {
 
     namespace w = controls::window;
     const auto item = [this](QLatin1String name) { return findChild<QAction*>(name); };
-    qApp->installEventFilter(new AskingKeys(this, {item(w::Spielregeln1), item(w::WieStehtEs1),
-                                                   item(w::LetzteAnsage1), item(w::ZuegeDerReihe1)}));
+    qApp->installEventFilter(new AskingKeys(this, {item(w::rulesItem), item(w::standingItem),
+                                                   item(w::lastNewsItem), item(w::rowMovesItem)}));
     new MenuBarKeyboard(menuBar());
 
     // The keys the rules text names, the items' own.
-    rulesKeys_ = {keyOf(w::NeuesSpiel1), keyOf(w::Ende1),         keyOf(w::Spielregeln1),
-                  keyOf(w::Groesser1),   keyOf(w::Kleiner1),      keyOf(w::Originalgroesse1),
-                  keyOf(w::WieStehtEs1), keyOf(w::LetzteAnsage1), keyOf(w::ZuegeDerReihe1)};
+    rulesKeys_ = {keyOf(w::NeuesSpiel1), keyOf(w::Ende1),         keyOf(w::rulesItem),
+                  keyOf(w::largerItem),   keyOf(w::smallerItem),      keyOf(w::designedSizeItem),
+                  keyOf(w::standingItem), keyOf(w::lastNewsItem), keyOf(w::rowMovesItem)};
 }
 
 void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf) {
@@ -287,13 +287,13 @@ void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& one
         AN = action;
     else if (entry.name == w::CO)
         CO = action;
-    else if (entry.name == w::HoherKontrast1)
-        HoherKontrast1 = action;
-    else if (entry.name == w::Toene1)
-        Toene1 = action;
-    else if (entry.name == w::Groesser1)
+    else if (entry.name == w::highContrastItem)
+        highContrastItem = action;
+    else if (entry.name == w::soundsItem)
+        soundsItem = action;
+    else if (entry.name == w::largerItem)
         larger_ = action;
-    else if (entry.name == w::Kleiner1)
+    else if (entry.name == w::smallerItem)
         smaller_ = action;
 }
 
@@ -341,7 +341,7 @@ QString TForm1::news() {
 
 // Asked for, told as every announcement is, after any news not told yet (which a telling still waiting
 // would otherwise take along unsaid).
-void TForm1::WieStehtEs1Click() {
+void TForm1::standingClick() {
     answer([this] {
         const QString untold = news();
         const QString standing = presenter_.standing(game_.state());
@@ -351,7 +351,7 @@ void TForm1::WieStehtEs1Click() {
 
 // The game's last news word for word, or the news not told yet, which is the last by then; never the
 // answer to an earlier question.
-void TForm1::LetzteAnsage1Click() {
+void TForm1::lastNewsClick() {
     answer([this] {
         const QString untold = news();
         return untold.isEmpty() ? presenter_.lastAnnouncement() : untold;
@@ -359,7 +359,7 @@ void TForm1::LetzteAnsage1Click() {
 }
 
 // The row's moves so far, with the news not told yet before them, as F2 tells it.
-void TForm1::ZuegeDerReihe1Click() {
+void TForm1::rowMovesClick() {
     answer([this] {
         const QString untold = news();
         const QString row = presenter_.rowSoFar(game_.state());
@@ -494,14 +494,14 @@ void TForm1::Einstellungn1Click() {
 
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
-void TForm1::Groesser1Click() {
+void TForm1::largerClick() {
     if (!windowScale_->grow()) {
         sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Largest); });
     }
 }
 
-void TForm1::Kleiner1Click() {
+void TForm1::smallerClick() {
     if (windowScale_->atDesignedSize()) {
         sound(Sound::CannotAct);
         answer([] { return sizeLimitText(SizeLimit::Smallest); });
@@ -509,31 +509,31 @@ void TForm1::Kleiner1Click() {
         windowScale_->shrink();
 }
 
-void TForm1::Spielregeln1Click() {
+void TForm1::rulesClick() {
     Hilfe::showRules(this, rulesKeys_, windowScale_->factor());
 }
 
-void TForm1::UeberTrelvo1Click() {
+void TForm1::aboutClick() {
     Hilfe::showAbout(this, windowScale_->factor());
 }
 
-void TForm1::Originalgroesse1Click() {
+void TForm1::designedSizeClick() {
     windowScale_->backToDesigned();
 }
 
 // Checked or unchecked by the player or by the desktop's wish; every window follows, the open ones at once.
-void TForm1::HoherKontrast1Click() {
-    useContrast(HoherKontrast1->isChecked() ? look::Contrast::High : look::Contrast::Designed);
+void TForm1::highContrastClick() {
+    useContrast(highContrastItem->isChecked() ? look::Contrast::High : look::Contrast::Designed);
     showTableColours();
 }
 
 // Chosen by the player, the sounds stay as chosen, whatever the desktop says later of a screen reader.
-void TForm1::Toene1Click() {
+void TForm1::soundsClick() {
     soundsChosen_ = true;
 }
 
 void TForm1::sound(Sound sound) {
-    if (Toene1->isChecked())
+    if (soundsItem->isChecked())
         sounds_->play(sound);
 }
 
@@ -545,14 +545,14 @@ void TForm1::setSoundOutput(std::unique_ptr<SoundOutput> output) {
 void TForm1::hearWhetherAScreenReaderRuns() {
     askWhetherAScreenReaderRuns(this, [this] {
         if (!soundsChosen_)
-            Toene1->setChecked(true);
+            soundsItem->setChecked(true);
     });
 }
 
 // The game's news and the answers to asking, from the next on: briefly where checked. Unchecked at every
 // start: nothing is kept between runs.
-void TForm1::KnappeAnsagen1Click() {
-    const QAction* brief = findChild<QAction*>(controls::window::KnappeAnsagen1);
+void TForm1::briefVoiceClick() {
+    const QAction* brief = findChild<QAction*>(controls::window::briefVoiceItem);
     const Length length = brief->isChecked() ? Length::Brief : Length::Full;
     presenter_.setLength(length);
     answer([length] { return lengthChosenText(length); });
@@ -600,7 +600,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const QKeySequence pressed(event->keyCombination());
     for (QAction* zoom : {larger_, smaller_})
         if (!zoom->isEnabled() && zoom->shortcuts().contains(pressed)) {
-            zoom == larger_ ? Groesser1Click() : Kleiner1Click();
+            zoom == larger_ ? largerClick() : smallerClick();
             return;
         }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

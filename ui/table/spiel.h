@@ -64,17 +64,17 @@ public:
     void ANClick();
     void COClick();
     void Einstellungn1Click();
-    void Groesser1Click();
-    void Kleiner1Click();
-    void Originalgroesse1Click();
-    void HoherKontrast1Click();
-    void Toene1Click();
-    void KnappeAnsagen1Click();
-    void Spielregeln1Click();
-    void UeberTrelvo1Click();
-    void WieStehtEs1Click();
-    void LetzteAnsage1Click();
-    void ZuegeDerReihe1Click();
+    void largerClick();
+    void smallerClick();
+    void designedSizeClick();
+    void highContrastClick();
+    void soundsClick();
+    void briefVoiceClick();
+    void rulesClick();
+    void aboutClick();
+    void standingClick();
+    void lastNewsClick();
+    void rowMovesClick();
 
     // From the dialogs.
     void settingsConfirmed(const SettingsChoice& chosen);
@@ -120,8 +120,8 @@ private:
     Hilfe::MenuKeys rulesKeys_; // the keys of the menu items the rules name
     QAction* AN = nullptr;
     QAction* CO = nullptr;
-    QAction* HoherKontrast1 = nullptr;
-    QAction* Toene1 = nullptr;
+    QAction* highContrastItem = nullptr;
+    QAction* soundsItem = nullptr;
     bool soundsChosen_ = false; // "Töne" checked or unchecked by the player
     std::unique_ptr<SoundOutput> sounds_ = desktopSounds();
     QAction* larger_ = nullptr;                // "Größer"

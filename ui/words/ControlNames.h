@@ -42,20 +42,20 @@ inline constexpr QLatin1String Werfngtan1("Werfngtan1");
 inline constexpr QLatin1String AN("AN"); // "Wer fängt an": the user
 inline constexpr QLatin1String CO("CO"); // "Wer fängt an": the computer
 inline constexpr QLatin1String Einstellungn1("Einstellungn1");
-inline constexpr QLatin1String Ansicht1("Ansicht1");
-inline constexpr QLatin1String Groesser1("Groesser1");               // the window and the table a step larger
-inline constexpr QLatin1String Kleiner1("Kleiner1");                 // a step smaller
-inline constexpr QLatin1String Originalgroesse1("Originalgroesse1"); // back to the designed size
-inline constexpr QLatin1String N2("N2");                             // the line before high contrast
-inline constexpr QLatin1String HoherKontrast1("HoherKontrast1");     // checked: everything in high contrast
-inline constexpr QLatin1String Toene1("Toene1");                     // checked: the event sounds play
-inline constexpr QLatin1String KnappeAnsagen1("KnappeAnsagen1"); // checked: the screen reader told briefly
-inline constexpr QLatin1String Hilfe1("Hilfe1");
-inline constexpr QLatin1String Spielregeln1("Spielregeln1");
-inline constexpr QLatin1String WieStehtEs1("WieStehtEs1");       // where the game stands, told
-inline constexpr QLatin1String LetzteAnsage1("LetzteAnsage1");   // the last announcement, told again
-inline constexpr QLatin1String ZuegeDerReihe1("ZuegeDerReihe1"); // the row's moves so far, told
-inline constexpr QLatin1String UeberTrelvo1("UeberTrelvo1");
+inline constexpr QLatin1String viewMenu("viewMenu");
+inline constexpr QLatin1String largerItem("largerItem");             // the window and the table a step larger
+inline constexpr QLatin1String smallerItem("smallerItem");           // a step smaller
+inline constexpr QLatin1String designedSizeItem("designedSizeItem"); // back to the designed size
+inline constexpr QLatin1String viewSeparator("viewSeparator");       // the line before high contrast
+inline constexpr QLatin1String highContrastItem("highContrastItem"); // checked: everything in high contrast
+inline constexpr QLatin1String soundsItem("soundsItem");             // checked: the event sounds play
+inline constexpr QLatin1String briefVoiceItem("briefVoiceItem"); // checked: the screen reader told briefly
+inline constexpr QLatin1String helpMenu("helpMenu");
+inline constexpr QLatin1String rulesItem("rulesItem");
+inline constexpr QLatin1String standingItem("standingItem"); // where the game stands, told
+inline constexpr QLatin1String lastNewsItem("lastNewsItem"); // the last announcement, told again
+inline constexpr QLatin1String rowMovesItem("rowMovesItem"); // the row's moves so far, told
+inline constexpr QLatin1String aboutItem("aboutItem");
 
 // Stick k, a push button: Button1 to Button15, then S16 to S20.
 inline QString stick(int k) {
