@@ -5,6 +5,7 @@
 
 #include "ProgramFixture.h"
 #include "words/Version.h"
+#include "words/Wording.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -101,6 +102,7 @@ private slots:
     void theTextIsReadALineAtATime();
     void aboutBoxOpensTheLicenceAndTheToolkitsBox();
     void theKeysListedAreTheMenusOwn();
+    void theRulesNumbersAreTheGamesOwn();
 };
 
 void HilfeTest::theTextIsReadALineAtATime_data() {
@@ -229,7 +231,7 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
     for (const QAction* item : p.Form1.findChildren<QAction*>())
         if (!item->shortcut().isEmpty())
             menuKeys << item->shortcut().toString(QKeySequence::NativeText);
-    QCOMPARE(menuKeys.size(), 9);
+    QCOMPARE(menuKeys.size(), qsizetype(ruleCommands.size()));
 
     QString rules;
     whenModal("Spielregeln", [&](QWidget* modal) {
@@ -257,6 +259,27 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
     listed.sort();
     expected.sort();
     QCOMPARE(listed, expected);
+}
+
+// The rules text and the manual page give the rules' numbers as the game plays them: the row's length,
+// the largest take and the penalty's row.
+void HilfeTest::theRulesNumbersAreTheGamesOwn() {
+    const QString rules = rulesText([](Command) { return QStringLiteral("X"); });
+    QFile manual(QStringLiteral(TRELVO_MANUAL_PAGE));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    // The page's umlauts and line breaks as the rules text has them.
+    const QString page = QString::fromUtf8(manual.readAll())
+                             .replace(QStringLiteral("\\(:o"), QStringLiteral("ö"))
+                             .replace(u'\n', u' ');
+    const QStringList stated{
+        QStringLiteral("Reihe von %1 bis %2 Streichhölzern").arg(trelvo::minRow).arg(trelvo::maxRow),
+        QStringLiteral("eines, zwei oder drei davon"), QStringLiteral("mehr als drei genommen"),
+        QStringLiteral("neue Reihe von %1 Streichhölzern").arg(trelvo::penaltyRow)};
+    QCOMPARE(trelvo::maxTake, 3); // the word "drei" above
+    for (const QString& text : stated) {
+        QVERIFY2(QString(rules).replace(u'\n', u' ').contains(text), qPrintable(text));
+        QVERIFY2(page.contains(text), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(HilfeTest)

@@ -4,6 +4,7 @@
 #include "look/GameStyle.h"
 #include "look/Placement.h"
 #include "look/SurfaceScale.h"
+#include "words/ControlNames.h"
 #include "words/Version.h"
 #include "words/Wording.h"
 
@@ -30,11 +31,8 @@
 namespace {
 
 // The rules, with the menu's keys in the words the menu shows them in.
-QString rulesWithKeys(const Hilfe::MenuKeys& keys) {
-    const auto shown = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
-    return rulesText(RuleKeys{shown(keys.newGame), shown(keys.quit), shown(keys.rules), shown(keys.larger),
-                              shown(keys.smaller), shown(keys.original), shown(keys.standing),
-                              shown(keys.again), shown(keys.row)});
+QString rulesWithKeys(const std::function<QKeySequence(Command)>& keyOf) {
+    return rulesText([&keyOf](Command command) { return keyOf(command).toString(QKeySequence::NativeText); });
 }
 
 // The text area, with the focus marked along its inside: it has no frame of its own to show it.
@@ -189,8 +187,7 @@ void showAboutQt(QWidget* parent) {
     if (text.isNull())
         QMessageBox::aboutQt(parent);
     else
-        showText(parent, QStringLiteral("UeberQtText"), QMessageBox::tr("About Qt"), text,
-                 drawnFactor(parent));
+        showText(parent, controls::help::aboutQt, QMessageBox::tr("About Qt"), text, drawnFactor(parent));
 }
 
 void showLicence(QWidget* parent) {
@@ -201,7 +198,7 @@ void showLicence(QWidget* parent) {
         qWarning("%s", qPrintable(programLine(licenceMissingText())));
         text = licenceMissingText() + u' ' + licenceInShortText();
     }
-    showText(parent, QStringLiteral("Lizenz"), QStringLiteral("Lizenz"), asParagraphs(text),
+    showText(parent, controls::help::licence, QStringLiteral("Lizenz"), asParagraphs(text),
              drawnFactor(parent));
 }
 
@@ -209,25 +206,20 @@ void showLicence(QWidget* parent) {
 
 namespace Hilfe {
 
-// Asked for in the rules themselves, they are there already.
-void showRules(QWidget* parent, const MenuKeys& keys, qreal factor) {
-    if (const QWidget* open = QApplication::activeModalWidget();
-        open && open->objectName() == QStringLiteral("Spielregeln"))
-        return;
-    showText(parent, QStringLiteral("Spielregeln"), QStringLiteral("Spielregeln"), rulesWithKeys(keys),
-             factor);
+void showRules(QWidget* parent, const std::function<QKeySequence(Command)>& keyOf, qreal factor) {
+    showText(parent, controls::help::rules, QStringLiteral("Spielregeln"), rulesWithKeys(keyOf), factor);
 }
 
 void showAbout(QWidget* parent, qreal factor) {
     const QString html = aboutText(QLatin1String(trelvo::version));
     showText(
-        parent, QStringLiteral("UeberTrelvo"), QStringLiteral("Über Trelvo"), html, factor,
+        parent, controls::help::about, QStringLiteral("Über Trelvo"), html, factor,
         [](QDialog& dialog, QDialogButtonBox& buttons) {
             QPushButton* licence = buttons.addButton(QStringLiteral("&Lizenz"), QDialogButtonBox::HelpRole);
-            licence->setObjectName(QStringLiteral("Lizenz"));
+            licence->setObjectName(controls::help::licenceButton);
             QObject::connect(licence, &QPushButton::clicked, &dialog, [&dialog] { showLicence(&dialog); });
             QPushButton* qt = buttons.addButton(QStringLiteral("Über &Qt"), QDialogButtonBox::HelpRole);
-            qt->setObjectName(QStringLiteral("UeberQt"));
+            qt->setObjectName(controls::help::aboutQtButton);
             QObject::connect(qt, &QPushButton::clicked, &dialog, [&dialog] { showAboutQt(&dialog); });
         });
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "words/Commands.h"
+
 #include <QKeySequence>
+
+#include <functional>
 
 class QWidget;
 
@@ -9,13 +13,9 @@ class QWidget;
 // are drawn at the same factor.
 namespace Hilfe {
 
-// The keys of the menu items the rules name, as the menu has them: the items own them.
-struct MenuKeys {
-    QKeySequence newGame, quit, rules, larger, smaller, original, standing, again, row;
-};
-
-// The rules, naming the menu's `keys` as the menu shows them.
-void showRules(QWidget* parent, const MenuKeys& keys, qreal factor);
+// The rules, naming the keys of the menu's items (`keyOf` a command, as the menu has it: the items own
+// them) as the menu shows them.
+void showRules(QWidget* parent, const std::function<QKeySequence(Command)>& keyOf, qreal factor);
 // The version, what the game is, and buttons for the whole licence and the toolkit's about box.
 void showAbout(QWidget* parent, qreal factor);
 

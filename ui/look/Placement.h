@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -9,6 +10,9 @@ class QWidget;
 
 // Where the windows stand on the screen, frame and all.
 namespace placement {
+
+// Where the main window stands as designed, its frame's top left corner on the screen.
+inline constexpr QPoint mainWindowPlace{184, 101};
 
 // A member of each of the program's windows: every time the window is shown it keeps its own place where
 // that fits the screen's available area, and is moved just as far as needed to lie wholly inside it where

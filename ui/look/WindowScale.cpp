@@ -29,6 +29,19 @@ WindowScale::WindowScale(QMainWindow* window, const QWidget* surface, QSize desi
         designedMenuFonts_.emplace_back(menu, menu->font());
 }
 
+// Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
+QList<QKeySequence> WindowScale::growKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+}
+
+QList<QKeySequence> WindowScale::shrinkKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+}
+
+QList<QKeySequence> WindowScale::designedKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_0)};
+}
+
 QSize WindowScale::designedWindowSize() const {
     return designedTable_ + QSize(0, designedMenuHeight_);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -24,6 +26,10 @@ class WindowScale {
 public:
     // What a zoom step adds to the factor and takes from it.
     static constexpr qreal step = 0.25;
+    // The keys that take a step larger, a step smaller, and go back to the designed size.
+    static QList<QKeySequence> growKeys();
+    static QList<QKeySequence> shrinkKeys();
+    static QList<QKeySequence> designedKeys();
 
     // For `window`, whose menu bar and menus are built, and whose table's `surface` is drawn at the
     // table's factor, `designedTable` large at factor 1.

@@ -38,12 +38,16 @@ NamedText Presenter::narration(const trelvo::State& state) const {
     return narrationText(recent_, state, names(state));
 }
 
-QString Presenter::standing(const trelvo::State& state) const {
-    return standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, length_);
-}
-
-QString Presenter::rowSoFar(const trelvo::State& state) const {
-    return rowText(state, names(state), length_);
+QString Presenter::answer(Question question, const trelvo::State& state,
+                          const std::array<QString, 2>& starters) {
+    const QString untold = takeAnnouncement(state, starters);
+    if (question == Question::LastNews)
+        return lastAnnouncement_;
+    const QString asked =
+        question == Question::Standing
+            ? standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, length_)
+            : rowText(state, names(state), length_);
+    return untold.isEmpty() ? asked : untold + u' ' + asked;
 }
 
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {

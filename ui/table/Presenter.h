@@ -35,13 +35,16 @@ public:
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
     // `state`, with the starters' captions as the menu shows them; and forgotten. Empty: nothing to tell.
     QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters);
-    // The last announcement of the game's own news that was not empty, as it was worded; never an answer
-    // to the player's asking.
-    const QString& lastAnnouncement() const { return lastAnnouncement_; }
-    // Where the game stands in `state`, as the player asks for it.
-    QString standing(const trelvo::State& state) const;
-    // The moves of the row on the table in `state`, as the player asks for them.
-    QString rowSoFar(const trelvo::State& state) const;
+    // What the player asks with the asking keys.
+    enum class Question {
+        Standing, // where the game stands
+        LastNews, // the last announcement of the game's own news, word for word; never an earlier answer
+        RowMoves, // the moves of the row on the table
+    };
+    // The answer to `question` in `state`, after the news not told yet (which a telling still waiting
+    // would otherwise take along unsaid), worded as takeAnnouncement words it; the news told so is the
+    // last news.
+    QString answer(Question question, const trelvo::State& state, const std::array<QString, 2>& starters);
     // What the screen reader has yet to be told, forgotten unworded.
     void forgetUntold() { untold_.clear(); }
 

@@ -9,7 +9,6 @@
 #include "input/MenuBarKeyboard.h"
 #include "look/GameStyle.h"
 #include "look/Look.h"
-#include "look/Pictures.h"
 #include "look/Placement.h"
 #include "look/WindowScale.h"
 #include "table/AskingKeys.h"
@@ -18,14 +17,11 @@
 #include "words/ControlNames.h"
 #include "words/Wording.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-
-#include <algorithm>
+#include <QScopedValueRollback>
 
 using trelvo::Mode;
 using trelvo::Player;
@@ -33,7 +29,10 @@ using trelvo::Starter;
 
 namespace {
 
-constexpr QPoint windowPlace{184, 101};
+// The "Wer fängt an" items' captions, the user's and the computer's, as the announcements quote them.
+std::array<QString, 2> starterCaptions() {
+    return {GameMenu::captionOf(Command::UserBegins), GameMenu::captionOf(Command::ComputerBegins)};
+}
 
 } // namespace
 
@@ -42,7 +41,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // As designed: the window is captioned "Pombrel", while the application and its boxes are "Trelvo".
     setWindowTitle(QStringLiteral("Pombrel"));
     setFont(look::fontWithCharHeight(11));
-    // Each window starts in the designed colours, as "Hoher Kontrast" starts unchecked.
+    // Each window starts in the designed colours, as high contrast starts off.
     if (drawnContrast(this) != look::Contrast::Designed)
         useContrast(look::Contrast::Designed);
     buildTable();
@@ -52,7 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Never smaller than designed; set here, so that a menu bar drawn larger does not raise it and hold a
     // window given back its designed size (restored from maximised) taller than that.
     setMinimumSize(size());
-    move(windowPlace);
+    move(placement::mainWindowPlace);
     play(game_.begin()); // heard once the window is active and the focus has been told
     surface_->stick(1)->setFocus();
 }
@@ -62,10 +61,6 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
     namesDialog_ = names;
     connect(settingsDialog_, &TE::confirmed, this, &TForm1::settingsConfirmed);
     connect(namesDialog_, &TFr::confirmed, this, &TForm1::namesConfirmed);
-}
-
-void TForm1::setHighContrast(bool high) {
-    highContrastItem->setChecked(high);
 }
 
 void TForm1::buildTable() {
@@ -90,220 +85,39 @@ void TForm1::buildTable() {
     connect(surface_->playerButton(Player::Two), &QPushButton::clicked, this, &TForm1::SP2Click);
 }
 
-namespace {
-
-// How an item of the menu is checked, if at all.
-enum class Check {
-    None,
-    OneOf, // one of its menu's checked items, chosen by the player; acts when chosen
-    OnOff, // checked and unchecked on its own; acts on each change, the desktop's too
-};
-
-} // namespace
-
-// The menu as the player meets it, one entry for each item, in order: its object name, its caption with
-// the letter that picks it (after "&"; none: a separator), its keys, what it does and how it is checked,
-// and, where it cannot always act, when its menu offers it. A submenu's entry names the submenu; its
-// items follow it up to the entry that ends it. Built by one loop.
-struct TForm1::MenuEntry {
-    enum class Kind { Menu, Submenu, EndSubmenu, Item, Separator };
-    Kind kind;
-    QLatin1String name;
-    const char* caption = nullptr;
-    QList<QKeySequence> keys{};
-    void (TForm1::*act)() = nullptr;
-    Check check = Check::None;
-    bool (TForm1::*offered)() = nullptr;
-};
-
-const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
-    using K = MenuEntry::Kind;
-    namespace w = controls::window;
-    static const std::vector<MenuEntry> entries{
-        {K::Menu, w::datei1, "&Datei"},
-        {K::Item,
-         w::NeuesSpiel1,
-         "&Neues Spiel",
-         {QKeySequence(Qt::CTRL | Qt::Key_N)},
-         &TForm1::NeuesSpiel1Click},
-        {K::Item, w::Weiter1, "&Weiter", {}, &TForm1::Button17Click},
-        {K::Item, w::Computer1, "&Computer", {}, &TForm1::Button16Click},
-        {K::Separator, w::N1},
-        // Set explicitly: the platform's standard Quit sequence is empty on some desktops.
-        {K::Item, w::Ende1, "&Ende", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::Ende1Click},
-
-        {K::Menu, w::Optionen1, "&Optionen"},
-        {K::Submenu, w::Werfngtan1, "&Wer fängt an"},
-        {K::Item, w::AN, "&Anwender", {}, &TForm1::ANClick, Check::OneOf},
-        {K::Item, w::CO, "&Computer", {}, &TForm1::COClick, Check::OneOf},
-        {K::EndSubmenu, w::Werfngtan1},
-        {K::Item, w::Einstellungn1, "&Einstellungen", {}, &TForm1::Einstellungn1Click},
-
-        {K::Menu, w::viewMenu, "&Ansicht"},
-        // Ctrl+= as well: where plus is a shifted key, that is the key plus is on.
-        {K::Item,
-         w::largerItem,
-         "&Größer",
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         &TForm1::largerClick,
-         Check::None,
-         &TForm1::canGrow},
-        {K::Item,
-         w::smallerItem,
-         "&Kleiner",
-         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         &TForm1::smallerClick,
-         Check::None,
-         &TForm1::canShrink},
-        {K::Item,
-         w::designedSizeItem,
-         "&Originalgröße",
-         {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         &TForm1::designedSizeClick},
-        {K::Separator, w::viewSeparator},
-        {K::Item, w::highContrastItem, "&Hoher Kontrast", {}, &TForm1::highContrastClick, Check::OnOff},
-        {K::Item, w::soundsItem, "&Töne", {}, &TForm1::soundsClick, Check::OnOff},
-        {K::Item, w::briefVoiceItem, "Knappe &Ansagen", {}, &TForm1::briefVoiceClick, Check::OnOff},
-
-        // F2, F3 and F4, beside the rules' F1: no plain function key is the screen reader's (Orca's are
-        // held with its own modifier, or on the keypad), the toolkit's but F1, or a desktop's (theirs come
-        // with Alt, Ctrl+Alt or Super). Asking changes nothing in play.
-        {K::Menu, w::helpMenu, "&Hilfe"},
-        {K::Item,
-         w::rulesItem,
-         "&Spielregeln",
-         {QKeySequence(QKeySequence::HelpContents)},
-         &TForm1::rulesClick},
-        {K::Item, w::standingItem, "&Wie steht es?", {QKeySequence(Qt::Key_F2)}, &TForm1::standingClick},
-        {K::Item,
-         w::lastNewsItem,
-         "&Letzte Ansage",
-         {QKeySequence(Qt::Key_F3)},
-         &TForm1::lastNewsClick},
-        {K::Item,
-         w::rowMovesItem,
-         "&Züge dieser Reihe",
-         {QKeySequence(Qt::Key_F4)},
-         &TForm1::rowMovesClick},
-        {K::Item, w::aboutItem, "Ü&ber Trelvo", {}, &TForm1::aboutClick},
-    };
-    return entries;
-}
-
-const TForm1::MenuEntry& TForm1::menuEntry(QLatin1String name) {
-    const std::vector<MenuEntry>& entries = menuEntries();
-    const auto entry =
-        std::find_if(entries.begin(), entries.end(), [name](const MenuEntry& e) { return e.name == name; });
-    Q_ASSERT(entry != entries.end());
-    return *entry;
-}
-
-// An item's caption as an announcement quotes it: without the mark of the letter that picks it.
-QString TForm1::captionOf(QLatin1String name) {
-    return QString::fromUtf8(menuEntry(name).caption).remove(u'&');
-}
-
-// An item's first key, as the rules text names it.
-QKeySequence TForm1::keyOf(QLatin1String name) {
-    const QList<QKeySequence>& keys = menuEntry(name).keys;
-    return keys.isEmpty() ? QKeySequence() : keys.front();
-}
-
 void TForm1::buildMenu() {
-    using K = MenuEntry::Kind;
-    menuBar()->setObjectName(controls::window::MainMenu1);
-    QMenu* top = nullptr;          // the menu of the menu bar the entries go into
-    QMenu* into = nullptr;         // the menu or submenu they go into
-    QActionGroup* oneOf = nullptr; // the checked choice of the submenu or menu being built
-    for (const MenuEntry& entry : menuEntries()) {
-        switch (entry.kind) {
-        case K::Menu:
-            top = into = menuBar()->addMenu(QString::fromUtf8(entry.caption));
-            into->setObjectName(entry.name);
-            oneOf = nullptr;
-            break;
-        case K::Submenu:
-            into = top->addMenu(QString::fromUtf8(entry.caption));
-            into->setObjectName(entry.name);
-            into->menuAction()->setObjectName(entry.name);
-            oneOf = nullptr;
-            break;
-        case K::EndSubmenu:
-            into = top;
-            oneOf = nullptr;
-            break;
-        case K::Separator:
-            into->addSeparator()->setObjectName(entry.name);
-            break;
-        case K::Item:
-            addMenuItem(into, entry, oneOf);
-            break;
-        }
-    }
-    AN->setChecked(true);
-
-    namespace w = controls::window;
-    const auto item = [this](QLatin1String name) { return findChild<QAction*>(name); };
-    qApp->installEventFilter(new AskingKeys(this, {item(w::rulesItem), item(w::standingItem),
-                                                   item(w::lastNewsItem), item(w::rowMovesItem)}));
+    using C = Command;
+    const auto to = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto toSwitch = [this](void (TForm1::*handler)(bool)) {
+        return [this, handler](bool checked) { (this->*handler)(checked); };
+    };
+    menu_ =
+        new GameMenu(menuBar(), {.chosen = {{C::NewGame, to(&TForm1::NeuesSpiel1Click)},
+                                            {C::FreshRow, to(&TForm1::Button17Click)},
+                                            {C::CloseTurn, to(&TForm1::Button16Click)},
+                                            {C::Quit, to(&TForm1::Ende1Click)},
+                                            {C::UserBegins, to(&TForm1::ANClick)},
+                                            {C::ComputerBegins, to(&TForm1::COClick)},
+                                            {C::Settings, to(&TForm1::Einstellungn1Click)},
+                                            {C::Larger, to(&TForm1::largerClick)},
+                                            {C::Smaller, to(&TForm1::smallerClick)},
+                                            {C::DesignedSize, to(&TForm1::designedSizeClick)},
+                                            {C::Rules, to(&TForm1::rulesClick)},
+                                            {C::Standing, to(&TForm1::standingClick)},
+                                            {C::LastNews, to(&TForm1::lastNewsClick)},
+                                            {C::RowMoves, to(&TForm1::rowMovesClick)},
+                                            {C::About, to(&TForm1::aboutClick)}},
+                                 .switched = {{C::HighContrast, toSwitch(&TForm1::highContrastClick)},
+                                              {C::Sounds, toSwitch(&TForm1::soundsClick)},
+                                              {C::BriefVoice, toSwitch(&TForm1::briefVoiceClick)}},
+                                 .offered = {{C::Larger, [this] { return windowScale_->canGrow(); }},
+                                             {C::Smaller, [this] { return windowScale_->canShrink(); }}}});
+    qApp->installEventFilter(new AskingKeys(this, menu_->askingItems()));
     new MenuBarKeyboard(menuBar());
-
-    // The keys the rules text names, the items' own.
-    rulesKeys_ = {keyOf(w::NeuesSpiel1), keyOf(w::Ende1),         keyOf(w::rulesItem),
-                  keyOf(w::largerItem),   keyOf(w::smallerItem),      keyOf(w::designedSizeItem),
-                  keyOf(w::standingItem), keyOf(w::lastNewsItem), keyOf(w::rowMovesItem)};
 }
 
-void TForm1::addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf) {
-    QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
-    action->setObjectName(entry.name);
-    action->setShortcuts(entry.keys);
-    const auto act = entry.act;
-    switch (entry.check) {
-    case Check::None:
-        connect(action, &QAction::triggered, this, [this, act] { (this->*act)(); });
-        break;
-    case Check::OneOf:
-        action->setCheckable(true);
-        if (!oneOf) {
-            oneOf = new QActionGroup(menu);
-            oneOf->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-        }
-        oneOf->addAction(action);
-        connect(action, &QAction::triggered, this, [this, act] { (this->*act)(); });
-        break;
-    case Check::OnOff:
-        action->setCheckable(true);
-        connect(action, &QAction::toggled, this, [this, act] { (this->*act)(); });
-        break;
-    }
-    // Offered as its menu opens: only there is its state seen or told, and the window cannot change while
-    // the menu is open. Its keys call the same handler whether it is offered or not (keyPressEvent).
-    if (const auto offered = entry.offered)
-        connect(menu, &QMenu::aboutToShow, action,
-                [this, action, offered] { action->setEnabled((this->*offered)()); });
-    namespace w = controls::window;
-    if (entry.name == w::AN)
-        AN = action;
-    else if (entry.name == w::CO)
-        CO = action;
-    else if (entry.name == w::highContrastItem)
-        highContrastItem = action;
-    else if (entry.name == w::soundsItem)
-        soundsItem = action;
-    else if (entry.name == w::largerItem)
-        larger_ = action;
-    else if (entry.name == w::smallerItem)
-        smaller_ = action;
-}
-
-// The pictures of the menu's items: none is seen before a menu opens.
 void TForm1::addMenuPictures() {
-    const std::pair<QLatin1String, const char*> pictured[]{{controls::window::NeuesSpiel1, "neues-spiel"},
-                                                           {controls::window::Weiter1, "weiter"},
-                                                           {controls::window::Computer1, "computer"}};
-    for (const auto& [item, picture] : pictured)
-        findChild<QAction*>(item)->setIcon(pictures::icon(QLatin1String(picture)));
+    menu_->addPictures();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -331,40 +145,11 @@ void TForm1::play(const trelvo::Outcome& outcome) {
 
 // Worded once it can be heard, quoting the "Wer fängt an" items' captions from the menu's own entries.
 void TForm1::announce() {
-    announcer_->tell([this] { return news(); });
+    announcer_->tell([this] { return presenter_.takeAnnouncement(game_.state(), starterCaptions()); });
 }
 
-QString TForm1::news() {
-    namespace w = controls::window;
-    return presenter_.takeAnnouncement(game_.state(), {captionOf(w::AN), captionOf(w::CO)});
-}
-
-// Asked for, told as every announcement is, after any news not told yet (which a telling still waiting
-// would otherwise take along unsaid).
-void TForm1::standingClick() {
-    answer([this] {
-        const QString untold = news();
-        const QString standing = presenter_.standing(game_.state());
-        return untold.isEmpty() ? standing : untold + u' ' + standing;
-    });
-}
-
-// The game's last news word for word, or the news not told yet, which is the last by then; never the
-// answer to an earlier question.
-void TForm1::lastNewsClick() {
-    answer([this] {
-        const QString untold = news();
-        return untold.isEmpty() ? presenter_.lastAnnouncement() : untold;
-    });
-}
-
-// The row's moves so far, with the news not told yet before them, as F2 tells it.
-void TForm1::rowMovesClick() {
-    answer([this] {
-        const QString untold = news();
-        const QString row = presenter_.rowSoFar(game_.state());
-        return untold.isEmpty() ? row : untold + u' ' + row;
-    });
+void TForm1::ask(Presenter::Question question) {
+    answer([this, question] { return presenter_.answer(question, game_.state(), starterCaptions()); });
 }
 
 // An answer to the player's asking is told where the player is: in the box or dialog that is open, which
@@ -399,29 +184,26 @@ void TForm1::redraw(const trelvo::State& s) {
     surface_->setScoreLine(1, Presenter::scoreCaption(s, 1), s.userOrPlayerTwoWins);
     surface_->setNameOnTurn(Presenter::nameOf(s, s.onTurn));
     surface_->setNarration(presenter_.narration(s));
-    AN->setChecked(s.starter == Starter::User);
-    CO->setChecked(s.starter == Starter::Computer);
-}
-
-// ---- size ---------------------------------------------------------------------------------------
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    if (windowScale_)
-        windowScale_->followResize();
-    QMainWindow::resizeEvent(event);
-}
-
-bool TForm1::canGrow() {
-    return windowScale_->canGrow();
-}
-
-bool TForm1::canShrink() {
-    return windowScale_->canShrink();
+    menu_->showChecked(Command::UserBegins, s.starter == Starter::User);
+    menu_->showChecked(Command::ComputerBegins, s.starter == Starter::Computer);
 }
 
 void TForm1::showMessage(trelvo::Message message) {
     GameMessage box(messageText(message), this, windowScale_->factor());
     box.exec();
+}
+
+void TForm1::showTableColours() {
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, look::tableColours(drawnContrast(table_)).table);
+    table_->setPalette(palette);
+    surface_->showColours();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    if (windowScale_)
+        windowScale_->followResize();
+    QMainWindow::resizeEvent(event);
 }
 
 // ---- handlers -----------------------------------------------------------------------------------
@@ -492,6 +274,20 @@ void TForm1::Einstellungn1Click() {
     activateWindow();
 }
 
+// Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
+void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
+    play(game_.confirmSettings(chosen.stickCount, chosen.mode));
+    if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
+        namesDialog_->setFactor(windowScale_->factor());
+        namesDialog_->exec();
+    }
+}
+
+void TForm1::namesConfirmed(const QString& first, const QString& second) {
+    play(game_.confirmPlayers(Presenter::namePlayers(first, second)));
+    focusWhereTheTurnBegins();
+}
+
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
 void TForm1::largerClick() {
@@ -509,31 +305,42 @@ void TForm1::smallerClick() {
         windowScale_->shrink();
 }
 
-void TForm1::rulesClick() {
-    Hilfe::showRules(this, rulesKeys_, windowScale_->factor());
-}
-
-void TForm1::aboutClick() {
-    Hilfe::showAbout(this, windowScale_->factor());
-}
-
 void TForm1::designedSizeClick() {
     windowScale_->backToDesigned();
 }
 
-// Checked or unchecked by the player or by the desktop's wish; every window follows, the open ones at once.
-void TForm1::highContrastClick() {
-    useContrast(highContrastItem->isChecked() ? look::Contrast::High : look::Contrast::Designed);
+void TForm1::setHighContrast(bool high) {
+    if (high == choices_.highContrast)
+        return;
+    menu_->showChecked(Command::HighContrast, high);
+    highContrastClick(high);
+}
+
+// Switched by the player or by the desktop's wish; every window follows, the open ones at once.
+void TForm1::highContrastClick(bool checked) {
+    choices_.highContrast = checked;
+    useContrast(checked ? look::Contrast::High : look::Contrast::Designed);
     showTableColours();
 }
 
 // Chosen by the player, the sounds stay as chosen, whatever the desktop says later of a screen reader.
-void TForm1::soundsClick() {
-    soundsChosen_ = true;
+void TForm1::soundsClick(bool checked) {
+    choices_.sounds = checked;
+    choices_.soundsChosen = true;
+}
+
+// A player who hears the game through a screen reader hears its sounds from the start; others turn them on.
+void TForm1::hearWhetherAScreenReaderRuns() {
+    askWhetherAScreenReaderRuns(this, [this] {
+        if (choices_.soundsChosen)
+            return;
+        choices_.sounds = true;
+        menu_->showChecked(Command::Sounds, true);
+    });
 }
 
 void TForm1::sound(Sound sound) {
-    if (soundsItem->isChecked())
+    if (choices_.sounds)
         sounds_->play(sound);
 }
 
@@ -541,42 +348,36 @@ void TForm1::setSoundOutput(std::unique_ptr<SoundOutput> output) {
     sounds_ = std::move(output);
 }
 
-// A player who hears the game through a screen reader hears its sounds from the start; others turn them on.
-void TForm1::hearWhetherAScreenReaderRuns() {
-    askWhetherAScreenReaderRuns(this, [this] {
-        if (!soundsChosen_)
-            soundsItem->setChecked(true);
-    });
+// The game's news and the answers to asking, from the next on: briefly where chosen.
+void TForm1::briefVoiceClick(bool checked) {
+    choices_.voice = checked ? Length::Brief : Length::Full;
+    presenter_.setLength(choices_.voice);
+    answer([voice = choices_.voice] { return lengthChosenText(voice); });
 }
 
-// The game's news and the answers to asking, from the next on: briefly where checked. Unchecked at every
-// start: nothing is kept between runs.
-void TForm1::briefVoiceClick() {
-    const QAction* brief = findChild<QAction*>(controls::window::briefVoiceItem);
-    const Length length = brief->isChecked() ? Length::Brief : Length::Full;
-    presenter_.setLength(length);
-    answer([length] { return lengthChosenText(length); });
+void TForm1::rulesClick() {
+    if (rulesOpen_)
+        return;
+    const QScopedValueRollback open(rulesOpen_, true);
+    Hilfe::showRules(this, &GameMenu::keyOf, windowScale_->factor());
 }
 
-void TForm1::showTableColours() {
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, look::tableColours(drawnContrast(table_)).table);
-    table_->setPalette(palette);
-    surface_->showColours();
+void TForm1::aboutClick() {
+    Hilfe::showAbout(this, windowScale_->factor());
 }
 
-// Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
-void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
-    play(game_.confirmSettings(chosen.stickCount, chosen.mode));
-    if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
-        namesDialog_->setFactor(windowScale_->factor());
-        namesDialog_->exec();
-    }
+void TForm1::standingClick() {
+    ask(Presenter::Question::Standing);
 }
 
-void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    play(game_.confirmPlayers(Presenter::namePlayers(first, second)));
-    focusWhereTheTurnBegins();
+// The game's last news word for word, or the news not told yet, which is the last by then; never the
+// answer to an earlier question.
+void TForm1::lastNewsClick() {
+    ask(Presenter::Question::LastNews);
+}
+
+void TForm1::rowMovesClick() {
+    ask(Presenter::Question::RowMoves);
 }
 
 // A window that closes drops what it had still to tell, as its announcer does.
@@ -594,20 +395,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Enter where no push button has the focus presses the Computer button, as a dialog's default button.
-// A zoom key whose item is not offered, where the step cannot be taken, still answers why.
+// A zoom key that reaches the window is one whose item is not offered, where the step cannot be taken: it
+// still answers why. Enter where no push button has the focus presses the Computer button against the
+// computer, as a dialog's default button.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const QKeySequence pressed(event->keyCombination());
-    for (QAction* zoom : {larger_, smaller_})
-        if (!zoom->isEnabled() && zoom->shortcuts().contains(pressed)) {
-            zoom == larger_ ? largerClick() : smallerClick();
-            return;
-        }
+    if (WindowScale::growKeys().contains(pressed))
+        return largerClick();
+    if (WindowScale::shrinkKeys().contains(pressed))
+        return smallerClick();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QPushButton* computer = surface_->computerButton();
-    if (enter && computer->isVisible() && computer->isEnabled()) {
-        computer->click();
-        return;
-    }
+    if (enter && game_.state().mode == Mode::Computer)
+        return surface_->computerButton()->click();
     QMainWindow::keyPressEvent(event);
 }

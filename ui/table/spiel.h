@@ -2,27 +2,19 @@
 
 #include "access/Announcer.h"
 #include "access/EventSounds.h"
-#include "dialogs/Hilfe.h"
 #include "dialogs/Settings.h"
 #include "Game.h"
 #include "look/Placement.h"
 #include "look/WindowScale.h"
+#include "table/Choices.h"
+#include "table/GameMenu.h"
 #include "table/Presenter.h"
 
-#include <QFont>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
-class QAction;
-class QActionGroup;
-class QMenu;
 class Surface;
 class TE;
 class TFr;
@@ -41,11 +33,11 @@ public:
 
     // The settings and names dialogs this window opens and takes its settings from.
     void attachDialogs(TE* settings, TFr* names);
-    // Checks or unchecks "Hoher Kontrast", as the desktop's wish changes.
+    // High contrast on or off, as the desktop's wish changes.
     void setHighContrast(bool high);
     // Gives the menu's items their pictures.
     void addMenuPictures();
-    // Checks "Töne" if the desktop says a screen reader runs, unless the player chose already.
+    // Turns the sounds on if the desktop says a screen reader runs, unless the player chose already.
     void hearWhetherAScreenReaderRuns();
     // Where the sounds go: the desktop's event sounds unless told otherwise (a test's recorder).
     void setSoundOutput(std::unique_ptr<SoundOutput> output);
@@ -67,9 +59,9 @@ public:
     void largerClick();
     void smallerClick();
     void designedSizeClick();
-    void highContrastClick();
-    void soundsClick();
-    void briefVoiceClick();
+    void highContrastClick(bool checked);
+    void soundsClick(bool checked);
+    void briefVoiceClick(bool checked);
     void rulesClick();
     void aboutClick();
     void standingClick();
@@ -88,43 +80,29 @@ protected:
 
 private:
     void buildTable();
-    void answer(Announcer::Words words);
-    void focusWhereTheTurnBegins();
     void buildMenu();
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
     void announce();
-    // What the screen reader has not been told yet, worded now, and forgotten; empty when nothing.
-    QString news();
+    void ask(Presenter::Question question);
+    void answer(Announcer::Words words);
+    void focusWhereTheTurnBegins();
     void showMessage(trelvo::Message message);
     void showTableColours();
-    void sound(Sound sound); // played where "Töne" is checked
-    bool canGrow();
-    bool canShrink();
-    struct MenuEntry;
-    static const std::vector<MenuEntry>& menuEntries();
-    static const MenuEntry& menuEntry(QLatin1String name);
-    static QString captionOf(QLatin1String name);
-    static QKeySequence keyOf(QLatin1String name);
-    void addMenuItem(QMenu* menu, const MenuEntry& entry, QActionGroup*& oneOf);
+    void sound(Sound sound); // played where the sounds are on
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
     Presenter presenter_;
+    Choices choices_;
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 
     QWidget* table_ = nullptr;   // the blue background, filling the window
     Surface* surface_ = nullptr; // the playing surface, as large as fits the table, centred on it
     Announcer* announcer_ = nullptr;
-    Hilfe::MenuKeys rulesKeys_; // the keys of the menu items the rules name
-    QAction* AN = nullptr;
-    QAction* CO = nullptr;
-    QAction* highContrastItem = nullptr;
-    QAction* soundsItem = nullptr;
-    bool soundsChosen_ = false; // "Töne" checked or unchecked by the player
+    GameMenu* menu_ = nullptr;
+    bool rulesOpen_ = false; // the rules are shown: asked for in them, they are there already
     std::unique_ptr<SoundOutput> sounds_ = desktopSounds();
-    QAction* larger_ = nullptr;                // "Größer"
-    QAction* smaller_ = nullptr;               // "Kleiner"
     std::unique_ptr<WindowScale> windowScale_; // the window's size, as the factor its table is drawn at
 };

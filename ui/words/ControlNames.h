@@ -85,4 +85,14 @@ inline constexpr QLatin1String Edit2("Edit2");     // edit box: player 2's name
 inline constexpr QLatin1String Button1("Button1"); // push button "OK"
 } // namespace names
 
+// The help's dialogs and their buttons.
+namespace help {
+inline constexpr QLatin1String rules("Spielregeln");     // dialog: the rules
+inline constexpr QLatin1String about("UeberTrelvo");     // dialog: what the game is
+inline constexpr QLatin1String licence("Lizenz");        // dialog: the whole licence
+inline constexpr QLatin1String licenceButton("Lizenz");  // the about dialog's button to the licence
+inline constexpr QLatin1String aboutQtButton("UeberQt"); // the about dialog's button to the toolkit's box
+inline constexpr QLatin1String aboutQt("UeberQtText");   // dialog: the toolkit's about text
+} // namespace help
+
 } // namespace controls

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Event.h"
+#include "words/Commands.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // A line the program writes to a terminal: the command it is called by, a colon, then `text`.
 QString programLine(const QString& text);
@@ -127,11 +129,8 @@ QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool na
 
 // ---- the help ----------------------------------------------------------------------------------
 
-// The keys the rules name, each as the menu shows it ("Strg+N").
-struct RuleKeys {
-    QString newGame, quit, rules, larger, smaller, original, standing, again, row;
-};
-// The rules of the game and its keys, as rich text.
-QString rulesText(const RuleKeys& keys);
+// The rules of the game and its keys, as rich text, with the keys of the commands the rules name
+// (`ruleCommands`) each as the menu shows it (`keyOf` a command: "Strg+N").
+QString rulesText(const std::function<QString(Command)>& keyOf);
 // What the game is, with its version, as rich text.
 QString aboutText(const QString& version);
