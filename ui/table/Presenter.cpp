@@ -38,6 +38,20 @@ NamedText Presenter::narration(const trelvo::State& state) const {
     return narrationText(recent_, state, names(state));
 }
 
+TableView Presenter::view(const trelvo::State& state, const std::string& cheatLetters) const {
+    TableView view;
+    view.standing = state.standing;
+    view.againstComputer = state.mode == trelvo::Mode::Computer;
+    view.names = names(state);
+    view.onTurn = state.onTurn == trelvo::Player::One ? 0 : 1;
+    view.scoreCaptions = {::scoreCaption(0, view.names, named(state)),
+                          ::scoreCaption(1, view.names, named(state))};
+    view.wins = {state.computerOrPlayerOneWins, state.userOrPlayerTwoWins};
+    view.cheatLetters = QString::fromStdString(cheatLetters);
+    view.narration = narrationText(recent_, state, view.names);
+    return view;
+}
+
 QString Presenter::answer(Question question, const trelvo::State& state,
                           const std::array<QString, 2>& starters) {
     const QString untold = takeAnnouncement(state, starters);

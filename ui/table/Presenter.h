@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Event.h"
+#include "table/TableView.h"
 #include "words/Wording.h"
 
 #include <QString>
 
 #include <array>
+#include <string>
 
 // What the main window shows of a game beyond the rules' state, kept between the rules and the widgets so
 // that the widgets only show: the players' names in words, what the game has done lately (for the
@@ -32,6 +34,8 @@ public:
 
     // The narration line in `state`.
     NamedText narration(const trelvo::State& state) const;
+    // What the table shows in `state`, with the cheat word's letters typed so far.
+    TableView view(const trelvo::State& state, const std::string& cheatLetters) const;
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
     // `state`, with the starters' captions as the menu shows them; and forgotten. Empty: nothing to tell.
     QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters);

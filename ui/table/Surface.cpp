@@ -193,28 +193,21 @@ void Surface::setDesignedTabOrder() {
 
 // ---- texts --------------------------------------------------------------------------------------
 
-void Surface::setNameOnTurn(const QString& name) {
-    nameOnTurn_ = name;
-    layOutTopLine();
-}
-
-void Surface::setScoreLine(int lineIndex, const QString& caption, int wins) {
-    captions_[std::size_t(lineIndex)] = caption;
-    winsLabels_[std::size_t(lineIndex)]->setText(QString::number(wins));
-    // Each caption is cut short apart from the other: both follow a change of either.
-    layOutScoreLine(0);
-    layOutScoreLine(1);
-}
-
-void Surface::setPlayerNames(const std::array<QString, 2>& names) {
-    playerNames_ = names;
-    fitPlayerButton(trelvo::Player::One);
-    fitPlayerButton(trelvo::Player::Two);
-    layOutTopLine(); // the name on turn, told apart from the other's
-}
-
-void Surface::setCheatLetters(const QString& letters) {
-    Schummel->setText(letters);
+void Surface::show(const TableView& view) {
+    for (int k = 1; k <= trelvo::stickCount; ++k)
+        setShown(stick(k), view.standing[std::size_t(k - 1)]);
+    setShown(Button16, view.againstComputer);
+    setShown(SP1, !view.againstComputer);
+    setShown(SP2, !view.againstComputer);
+    Schummel->setText(view.cheatLetters);
+    playerNames_ = view.names;
+    onTurn_ = view.onTurn;
+    captions_ = view.scoreCaptions;
+    for (std::size_t line = 0; line < 2; ++line)
+        winsLabels_[line]->setText(QString::number(view.wins[line]));
+    narrationText_ = view.narration;
+    // Each name and caption is cut short apart from the other: all follow a change of any.
+    layOutTexts();
 }
 
 void Surface::setNarration(const NamedText& text) {
@@ -243,13 +236,13 @@ void Surface::layOutTopLine() {
     const int end = width() - gap - Label4->width() - scale_.scaled(lineMargin); // where the name must end
     const int designedLeft = scale_.scaled(namePlace.x());
     // A pixel more than the whole-pixel width: the eliding measures in fractions of one.
-    const int wanted = INFO->fontMetrics().horizontalAdvance(nameOnTurn_) + 1;
+    const QString& name = playerNames_[onTurn_];
+    const int wanted = INFO->fontMetrics().horizontalAdvance(name) + 1;
     const int left = std::max(scale_.scaled(lineMargin), std::min(designedLeft, end - wanted));
     if (INFO->x() != left)
         INFO->move(left, INFO->y());
     // Told apart from the other player's name, as on the hand-over buttons.
-    const QString& other = nameOnTurn_ == playerNames_[0] ? playerNames_[1] : playerNames_[0];
-    INFO->setText(fitName(INFO, nameOnTurn_, end - left, {}, other));
+    INFO->setText(fitName(INFO, name, end - left, {}, playerNames_[1 - onTurn_]));
     // One resize to the size it ends at: a redraw of the same name leaves it where it was, and a screen
     // reader is told of no move (a natural height apart from the line's, as where the designed font is
     // matched by another, would otherwise be passed through on every redraw).

@@ -4,6 +4,7 @@
 #include "State.h"
 #include "table/ArrowFocus.h"
 #include "table/FocusPlace.h"
+#include "table/TableView.h"
 #include "words/Wording.h"
 
 #include <QString>
@@ -42,12 +43,10 @@ public:
         return player == trelvo::Player::One ? SP1 : SP2;
     }
 
-    // The texts shown; each is fitted to its room at the factor, cut short with "…" where it is longer,
-    // and given whole as its tooltip and to a screen reader.
-    void setNameOnTurn(const QString& name);
-    void setScoreLine(int lineIndex, const QString& caption, int wins); // 0: the first line, 1: the second
-    void setPlayerNames(const std::array<QString, 2>& names);           // the hand-over buttons' captions
-    void setCheatLetters(const QString& letters);
+    // Shows `view`: the sticks and buttons it shows, and its texts, each fitted to its room at the factor,
+    // cut short with "…" where it is longer, and given whole as its tooltip and to a screen reader.
+    void show(const TableView& view);
+    // The line of news alone, until the next view.
     void setNarration(const NamedText& text);
 
     // Shows or hides one of the surface's controls. One that vanishes while it holds the focus leaves the
@@ -85,9 +84,9 @@ private:
     void fitPlayerButton(trelvo::Player player);
 
     SurfaceScale scale_; // the factor, and the designed layout it is applied to
-    QString nameOnTurn_;
     std::array<QString, 2> captions_;
     std::array<QString, 2> playerNames_;
+    std::size_t onTurn_ = 0; // whose of playerNames_ the top line shows
     NamedText narrationText_;
     FocusPlace focusPlace_;
 

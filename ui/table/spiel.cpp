@@ -171,19 +171,7 @@ void TForm1::answer(Announcer::Words words) {
 }
 
 void TForm1::redraw(const trelvo::State& s) {
-    for (int k = 1; k <= trelvo::stickCount; ++k)
-        surface_->setShown(surface_->stick(k), s.stands(k));
-    const bool computerMode = s.mode == Mode::Computer;
-    surface_->setShown(surface_->computerButton(), computerMode);
-    surface_->setShown(surface_->playerButton(Player::One), !computerMode);
-    surface_->setShown(surface_->playerButton(Player::Two), !computerMode);
-
-    surface_->setCheatLetters(QString::fromStdString(game_.cheatWord().buffer()));
-    surface_->setPlayerNames(Presenter::names(s));
-    surface_->setScoreLine(0, Presenter::scoreCaption(s, 0), s.computerOrPlayerOneWins);
-    surface_->setScoreLine(1, Presenter::scoreCaption(s, 1), s.userOrPlayerTwoWins);
-    surface_->setNameOnTurn(Presenter::nameOf(s, s.onTurn));
-    surface_->setNarration(presenter_.narration(s));
+    surface_->show(presenter_.view(s, game_.cheatWord().buffer()));
     menu_->showChecked(Command::UserBegins, s.starter == Starter::User);
     menu_->showChecked(Command::ComputerBegins, s.starter == Starter::Computer);
 }
