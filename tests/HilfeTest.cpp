@@ -5,7 +5,7 @@
 
 #include "ProgramFixture.h"
 #include "words/Version.h"
-#include "words/Wording.h"
+#include "words/HelpTexts.h"
 
 #include <QAccessible>
 #include <QFile>

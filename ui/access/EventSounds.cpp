@@ -1,5 +1,7 @@
 #include "access/EventSounds.h"
 
+#include "words/TerminalLines.h"
+#include "words/Version.h"
 #include "words/Wording.h"
 
 #include <QDBusArgument>
@@ -124,8 +126,8 @@ private:
             silent(soundsSilentText(SoundsSilent::NoSoundServer, {}));
             return false;
         }
-        change_(context_, CA_PROP_APPLICATION_NAME, "Trelvo", CA_PROP_APPLICATION_ID, "de.trelvo.Trelvo",
-                nullptr);
+        change_(context_, CA_PROP_APPLICATION_NAME, trelvo::name, CA_PROP_APPLICATION_ID,
+                trelvo::applicationId, nullptr);
         unavailable_ = false;
         return true;
     }

@@ -5,6 +5,8 @@
 #include "look/Placement.h"
 #include "look/SurfaceScale.h"
 #include "words/ControlNames.h"
+#include "words/HelpTexts.h"
+#include "words/TerminalLines.h"
 #include "words/Version.h"
 #include "words/Wording.h"
 

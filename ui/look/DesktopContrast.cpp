@@ -1,6 +1,6 @@
 #include "look/DesktopContrast.h"
 
-#include "words/Wording.h"
+#include "words/TerminalLines.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
 #include "look/Pictures.h"
 
-#include "words/Wording.h"
+#include "words/TerminalLines.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "input/PressGate.h"
 #include "look/GameStyle.h"
 #include "look/Pictures.h"
+#include "words/TerminalLines.h"
 #include "words/Version.h"
-#include "words/Wording.h"
 
 #include <QAccessible>
 #include <QApplication>

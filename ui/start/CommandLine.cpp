@@ -1,7 +1,7 @@
 #include "start/CommandLine.h"
 
+#include "words/TerminalLines.h"
 #include "words/Version.h"
-#include "words/Wording.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,17 +1,11 @@
 #include "words/Wording.h"
 
-#include "words/Version.h"
-
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
 using namespace trelvo;
-
-QString programLine(const QString& text) {
-    return QLatin1String(trelvo::command) + QStringLiteral(": ") + text;
-}
 
 QString messageText(trelvo::Message message) {
     switch (message) {
@@ -304,104 +298,6 @@ QString edgeText(Direction towards) {
     return {};
 }
 
-QString desktopNotFollowedText(ContrastSource source) {
-    return QStringLiteral("Ein Wechsel des hohen Kontrasts über %1 wird nicht verfolgt, solange das Spiel "
-                          "läuft; „Ansicht › Hoher Kontrast“ schaltet ihn von Hand.")
-        .arg(source == ContrastSource::Toolkit
-                 ? QStringLiteral("die Kontrastvorgabe der Qt-Bibliothek")
-                 : QStringLiteral("die Kontrasteinstellung des Desktop-Portals"));
-}
-
-namespace {
-
-QString quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
-}
-
-} // namespace
-
-QString programDescription() {
-    return QStringLiteral("Trelvo – ein Streichholzspiel: Wer das letzte Streichholz nimmt, verliert.");
-}
-
-QString helpOptionText() {
-    return QStringLiteral("Zeigt diese Hilfe an.");
-}
-
-QString usageLine(const QString& program) {
-    return QStringLiteral("Aufruf: %1 [Optionen]").arg(program);
-}
-
-QString moreHelpText(const QString& program) {
-    return QStringLiteral("Mehr mit „%1 --help“.").arg(program);
-}
-
-QString unexpectedArgumentText(const QString& argument) {
-    return QStringLiteral("Unerwartetes Argument %1.").arg(quoted(argument));
-}
-
-QString noDisplayText() {
-    return QStringLiteral(
-        "Keine grafische Oberfläche gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); "
-        "das Spiel braucht eine Desktop-Sitzung.");
-}
-
-QString unreachableText(const QStringList& tried) {
-    return QStringLiteral("Keine grafische Oberfläche erreichbar (versucht: %1); das Spiel braucht eine "
-                          "Desktop-Sitzung.")
-        .arg(tried.join(QStringLiteral(", ")));
-}
-
-QString windowSystemText(WindowSystem system, const QString& name) {
-    switch (system) {
-    case WindowSystem::X11:
-        return name.isEmpty() ? QStringLiteral("X11 ohne DISPLAY")
-                              : QStringLiteral("X11-Anzeige ") + quoted(name);
-    case WindowSystem::Wayland:
-        return QStringLiteral("Wayland-Anzeige ") + quoted(name);
-    case WindowSystem::Platform:
-        break;
-    }
-    return QStringLiteral("Plattform ") + quoted(name);
-}
-
-QString toolkitTextsMissingText(const QString& folder) {
-    return QStringLiteral("Die deutschen Texte der Qt-Bibliothek fehlen (qtbase_de.qm in %1); "
-                          "Standardknöpfe und Kontextmenüs bleiben englisch. Unter Debian bringt sie "
-                          "das Paket qt6-translations-l10n.")
-        .arg(quoted(folder));
-}
-
-QString pictureMissingText(const QString& name) {
-    return QStringLiteral("Das Bild %1 fehlt im Programm.").arg(quoted(name));
-}
-
-QString soundsSilentText(SoundsSilent why, const QString& detail) {
-    const QString silent = QStringLiteral("Die Töne bleiben stumm: ");
-    switch (why) {
-    case SoundsSilent::NoLibrary:
-        return silent +
-               QStringLiteral("Die Bibliothek %1 fehlt; unter Debian bringt sie das Paket libcanberra0.")
-                   .arg(quoted(detail));
-    case SoundsSilent::NoSoundServer:
-        break;
-    case SoundsSilent::NoThemeSound:
-        return silent +
-               QStringLiteral("Das Klangthema hat den Klang %1 nicht; unter Debian bringt ihn das Paket "
-                              "sound-theme-freedesktop.")
-                   .arg(quoted(detail));
-    }
-    return silent + QStringLiteral("Weder ein Tonserver noch ein Tongerät spielt sie ab.");
-}
-
-QString licenceMissingText() {
-    return QStringLiteral("Der Lizenztext fehlt im Programm.");
-}
-
-QString licenceInShortText() {
-    return QStringLiteral("Trelvo ist freie Software unter der MIT-Lizenz.");
-}
-
 namespace {
 
 // A name as one line of text: control characters (tab, line breaks, NUL, ...) become blanks; all else,
@@ -430,62 +326,4 @@ QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool na
     if (named)
         return names[std::size_t(lineIndex)];
     return lineIndex == 0 ? QStringLiteral("Computer") : QStringLiteral("Anwender");
-}
-
-// ---- the help ----------------------------------------------------------------------------------
-
-namespace {
-
-// Without a heading: the dialog's title is the text's, and a screen reader says it as the dialog opens.
-// %1 to %3: the rules' numbers; %4 to %12: the keys of `ruleCommands`, in order.
-const char* const rules = R"(<p>Auf dem Tisch liegt eine Reihe von %1 bis %2 Streichhölzern.
-Wer am Zug ist, nimmt eines, zwei oder %3 davon, indem er sie nacheinander anklickt.
-<b>Wer das letzte Streichholz nimmt, hat verloren.</b></p>
-<p>Gegen den Computer beendest du deinen Zug mit der Schaltfläche „Computer“; der Computer antwortet sofort mit
-seinem Zug. Zu zweit beendest du den Zug mit der Schaltfläche, die den Namen des Spielers trägt, der als
-Nächstes zieht.</p>
-<p>Wer beim Beenden des Zuges kein Streichholz oder mehr als %3 genommen hat, hat geschummelt: Es erscheint
-„Geschummelt“, und eine neue Reihe von %4 Streichhölzern wird ausgelegt.</p>
-<p>Zu zweit spielst du, wenn du unter <i>Optionen › Einstellungen</i> „SPIELER - SPIELER“ wählst und die Namen
-der beiden Spieler eingibst. Dort stellst du auch die Zahl der Streichhölzer ein.</p>
-<p>Wer beginnt, wählst du unter <i>Optionen › Wer fängt an</i>; das gilt ab der nächsten Reihe. „Weiter“ legt
-eine neue Reihe aus und behält den Spielstand, „Neues Spiel“ setzt ihn auf 0 zurück. Der Spielstand gehört
-denen, unter deren Namen er steht: Wechselst du zwischen Computer und Spiel zu zweit oder gibst du andere Namen
-ein, beginnt er wieder bei 0.</p>
-<h4>Tasten</h4>
-<p>Tab und Umschalt+Tab: von Streichholz zu Streichholz und zu den Schaltflächen.<br>
-Pfeiltasten: zum Streichholz oder zur Schaltfläche links, rechts, darüber oder darunter.<br>
-Leertaste: nimmt das Streichholz oder drückt die Schaltfläche, die den Fokus hat.<br>
-Eingabetaste: ebenso; ohne Fokus auf einer Schaltfläche beendet sie den Zug gegen den Computer.<br>
-Alt und der unterstrichene Buchstabe: öffnet das Menü, etwa Alt+O die Optionen.<br>
-%5: neues Spiel. %6: beendet das Programm. %7: diese Spielregeln.<br>
-%11: sagt, wie es steht: die Streichhölzer auf dem Tisch, wer dran ist und was er in diesem Zug genommen hat,
-und den Spielstand. %12: sagt die letzte Ansage des Spiels noch einmal. %13: sagt die Züge dieser Reihe, von
-ihrem Anfang an. %7, %11, %12 und %13 antworten überall, auch in einer Meldung, einem Dialog und einem
-offenen Menü.<br>
-%8 und %9: Fenster und Spielfläche größer und kleiner. %10: wieder die ursprüngliche Größe.</p>)";
-
-// The words for the rules' largest take.
-QString countWord(int count) {
-    static const char* const words[]{"null", "eines", "zwei", "drei", "vier", "fünf"};
-    return count >= 0 && count < int(std::size(words)) ? QString::fromUtf8(words[count])
-                                                       : QString::number(count);
-}
-
-} // namespace
-
-QString rulesText(const std::function<QString(Command)>& keyOf) {
-    QString text = QString::fromUtf8(rules).arg(QString::number(minRow), QString::number(maxRow),
-                                                countWord(maxTake), QString::number(penaltyRow));
-    for (Command command : ruleCommands)
-        text = text.arg(keyOf(command));
-    return text;
-}
-
-QString aboutText(const QString& version) {
-    return QStringLiteral("<h3>Trelvo %1</h3>"
-                          "<p>Ein Streichholzspiel für eine oder zwei Personen: Wer das letzte "
-                          "Streichholz nimmt, verliert.</p>"
-                          "<p>Freie Software unter der MIT-Lizenz.</p>")
-        .arg(version);
 }

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "Event.h"
-#include "words/Commands.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
-
-// A line the program writes to a terminal: the command it is called by, a colon, then `text`.
-QString programLine(const QString& text);
 
 // The game's facts in the words the player reads.
 QString messageText(trelvo::Message message);
@@ -79,43 +74,6 @@ QString settingsText(int stickCount, const QString& mode);
 enum class Direction { Left, Right, Up, Down };
 // Where an arrow key went nowhere: the edge of the table that way.
 QString edgeText(Direction towards);
-// ---- what the program writes to a terminal: the command line's help, and the lines on the standard
-// error output that say what is missing or went wrong (each to be put after programLine's colon) ----
-
-// Where the desktop's wish for high contrast comes from.
-enum class ContrastSource { Toolkit, Portal };
-// A change of the desktop's wish for high contrast, from `source`, will not be followed while the program
-// runs.
-QString desktopNotFollowedText(ContrastSource source);
-
-// The help: what the program is, its option, and the usage line naming `program` as a shell calls it.
-QString programDescription();
-QString helpOptionText();
-QString usageLine(const QString& program);
-// Said after a refused command line: where the help is.
-QString moreHelpText(const QString& program);
-QString unexpectedArgumentText(const QString& argument);
-
-// No window system named at all; none of those tried (`tried`, each as windowSystemText words it) could
-// be reached.
-QString noDisplayText();
-QString unreachableText(const QStringList& tried);
-// A window system the toolkit tries: X11 with the display `name` (empty: none set), Wayland with the
-// display `name`, or the platform plugin `name`.
-enum class WindowSystem { X11, Wayland, Platform };
-QString windowSystemText(WindowSystem system, const QString& name);
-
-// The toolkit's German texts are not in `folder`; the picture `name` or the licence is not in the program.
-QString toolkitTextsMissingText(const QString& folder);
-QString pictureMissingText(const QString& name);
-QString licenceMissingText();
-// The sounds stay silent: the library `detail` is missing, no sound server answers, or the sound theme
-// lacks the sound `detail`.
-enum class SoundsSilent { NoLibrary, NoSoundServer, NoThemeSound };
-QString soundsSilentText(SoundsSilent why, const QString& detail);
-// What the licence box shows in place of the missing text.
-QString licenceInShortText();
-
 // The name a player's place carries until it is named: "Spieler 1", "Spieler 2".
 QString defaultName(trelvo::Player player);
 
@@ -126,11 +84,3 @@ QString shownName(const QString& typed, trelvo::Player player);
 // What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with,
 // without its colon: the players' names once they are named, else "Computer" and "Anwender".
 QString scoreCaption(int lineIndex, const std::array<QString, 2>& names, bool named);
-
-// ---- the help ----------------------------------------------------------------------------------
-
-// The rules of the game and its keys, as rich text, with the keys of the commands the rules name
-// (`ruleCommands`) each as the menu shows it (`keyOf` a command: "Strg+N").
-QString rulesText(const std::function<QString(Command)>& keyOf);
-// What the game is, with its version, as rich text.
-QString aboutText(const QString& version);
