@@ -80,7 +80,7 @@ private slots:
         QFETCH(trelvo::Events, events);
         QFETCH(std::optional<Sound>, sound);
         QFETCH(QString, id);
-        QCOMPARE(soundOf(events), sound);
+        QCOMPARE(soundOf(newsOf(events, trelvo::State::initial())), sound);
         if (sound)
             QCOMPARE(QString::fromLatin1(soundEventId(*sound)), id);
     }

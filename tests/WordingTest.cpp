@@ -33,7 +33,9 @@ public:
     Game& game() { return game_; }
     QString after(const Outcome& outcome) {
         keepForNarration(recent_, outcome.events);
-        return narrationText(recent_, outcome.state, {QStringLiteral("Anna"), QStringLiteral("Ben")}).whole();
+        return narrationText(newsOf(recent_, outcome.state), outcome.state,
+                             {QStringLiteral("Anna"), QStringLiteral("Ben")})
+            .whole();
     }
 
 private:
@@ -41,6 +43,15 @@ private:
     Events recent_;
 };
 
+// The announcement and the narration line of `events`, ending in `state`, as the window words them.
+QString announced(const Events& events, const State& state, const std::array<QString, 2>& names,
+                  const Captions& captions, Length length = Length::Full) {
+    return announcementText(newsOf(events, state), state, names, captions, length);
+}
+
+NamedText narrated(const Events& events, const State& state, const std::array<QString, 2>& names) {
+    return narrationText(newsOf(events, state), state, names);
+}
 
 // A row of one stick, stick `k`.
 State onlyStick(int k) {
@@ -158,7 +169,9 @@ private slots:
         state.onTurn = onTurn;
         Events kept;
         keepForNarration(kept, recent);
-        QCOMPARE(narrationText(kept, state, {QStringLiteral("Anna"), QStringLiteral("Ben")}).whole(), text);
+        QCOMPARE(narrationText(newsOf(kept, state), state, {QStringLiteral("Anna"), QStringLiteral("Ben")})
+                     .whole(),
+                 text);
     }
 
     // The line as the game's own operations move it on.
@@ -226,8 +239,8 @@ private slots:
         State state;
         state.mode = Mode::TwoPlayers;
         state.onTurn = Player::Two;
-        const NamedText text = narrationText({Told{Message::Lost, state}}, state,
-                                             {QStringLiteral("Anna"), QStringLiteral("Ben")});
+        const NamedText text =
+            narrated({Told{Message::Lost, state}}, state, {QStringLiteral("Anna"), QStringLiteral("Ben")});
         QCOMPARE(text.name, QStringLiteral("Ben"));
         QCOMPARE(text.before, QStringLiteral("Spiel vorbei: "));
         QCOMPARE(text.whole(), over(QStringLiteral("Ben hat")));
@@ -359,8 +372,8 @@ private slots:
         state.computerOrPlayerOneWins = 3;
         state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
-        QCOMPARE(announcementText(events, state, names, {names, names}), text);
-        const QString brief = announcementText(events, state, names, {names, names}, Length::Brief);
+        QCOMPARE(announced(events, state, names, {names, names}), text);
+        const QString brief = announced(events, state, names, {names, names}, Length::Brief);
         QVERIFY(sameFactsShorter(text, brief));
     }
 
@@ -411,8 +424,8 @@ private slots:
         state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
         const Captions captions{names, {QStringLiteral("Anwender"), QStringLiteral("Computer")}};
-        QCOMPARE(announcementText(events, state, names, captions, Length::Brief), brief);
-        QVERIFY(sameFactsShorter(announcementText(events, state, names, captions), brief));
+        QCOMPARE(announced(events, state, names, captions, Length::Brief), brief);
+        QVERIFY(sameFactsShorter(announced(events, state, names, captions), brief));
     }
 
     // A choice of who begins is told with the chosen item's caption, and with a move it comes last; a row
@@ -423,19 +436,19 @@ private slots:
         State state;
         state.starter = Starter::Computer;
         const Events chosen{StarterChosen{Starter::Computer}};
-        QCOMPARE(announcementText(chosen, state, {}, captions),
+        QCOMPARE(announced(chosen, state, {}, captions),
                  QStringLiteral("Wer fängt an: Computer. Das gilt ab der nächsten Reihe."));
-        QCOMPARE(announcementText({StarterChosen{Starter::Computer}, RowLaidOut{15}, ComputerTook{2}}, state,
-                                  {}, captions),
+        QCOMPARE(announced({StarterChosen{Starter::Computer}, RowLaidOut{15}, ComputerTook{2}}, state, {},
+                           captions),
                  QStringLiteral("Neue Reihe mit 15 Streichhölzern. Der Computer fängt an und nimmt 2 "
                                 "Streichhölzer. Noch 15 Streichhölzer."));
         state.starter = Starter::User;
         state.remaining = 12;
         QCOMPARE(
-            announcementText({StickTaken{3}, StarterChosen{Starter::User}}, state, {}, captions),
+            announced({StickTaken{3}, StarterChosen{Starter::User}}, state, {}, captions),
             QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
         QCOMPARE(
-            announcementText({StarterChosen{Starter::User}, StickTaken{3}}, state, {}, captions),
+            announced({StarterChosen{Starter::User}, StickTaken{3}}, state, {}, captions),
             QStringLiteral("Noch 12 Streichhölzer. Wer fängt an: Anwender. Das gilt ab der nächsten Reihe."));
     }
 

@@ -40,44 +40,27 @@ const char* soundEventId(Sound sound) {
     return "bell";
 }
 
-namespace {
-
-// The sound of one event, and how telling it is: the lower, the more.
-std::optional<std::pair<int, Sound>> soundOfEvent(const trelvo::Event& event) {
-    using namespace trelvo;
-    if (const auto* told = std::get_if<Told>(&event)) {
-        switch (told->message) {
-        case Message::Cheated:
-            return std::pair{0, Sound::Cheated};
-        case Message::Won:
-            return std::pair{0, Sound::RowWon};
-        case Message::Lost:
-            return std::pair{0, Sound::RowLost};
+std::optional<Sound> soundOf(const News& news) {
+    if (news.told)
+        switch (*news.told) {
+        case trelvo::Message::Cheated:
+            return Sound::Cheated;
+        case trelvo::Message::Won:
+            return Sound::RowWon;
+        case trelvo::Message::Lost:
+            return Sound::RowLost;
         }
-    }
-    if (std::holds_alternative<RowLaidOut>(event))
-        return std::pair{1, Sound::RowLaidOut};
-    if (std::holds_alternative<ComputerTook>(event))
-        return std::pair{2, Sound::ComputerMoved};
-    if (std::holds_alternative<HandedOver>(event))
-        return std::pair{3, Sound::TurnClosed};
-    if (std::holds_alternative<StickTaken>(event))
-        return std::pair{4, Sound::StickTaken};
-    if (std::holds_alternative<PressedAfterEnd>(event))
-        return std::pair{5, Sound::CannotAct};
+    if (news.laidOut > 0)
+        return Sound::RowLaidOut;
+    if (news.computerMoved)
+        return Sound::ComputerMoved;
+    if (news.handedOver)
+        return Sound::TurnClosed;
+    if (news.stickTaken)
+        return Sound::StickTaken;
+    if (news.pressedAfterEnd)
+        return Sound::CannotAct;
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<Sound> soundOf(const trelvo::Events& events) {
-    std::optional<std::pair<int, Sound>> most;
-    for (const trelvo::Event& event : events)
-        if (const auto sound = soundOfEvent(event); sound && (!most || sound->first < most->first))
-            most = sound;
-    if (!most)
-        return std::nullopt;
-    return most->second;
 }
 
 namespace {

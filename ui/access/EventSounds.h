@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Event.h"
+#include "words/News.h"
 
 #include <QObject>
 
@@ -23,10 +24,10 @@ enum class Sound {
 // The event of the freedesktop sound theme that plays `sound`, as the desktop's theme names its sounds.
 const char* soundEventId(Sound sound);
 
-// The one sound an operation makes: that of its most telling event (the message, a fresh row, the
+// The one sound an operation makes: that of its most telling news (the message, a fresh row, the
 // computer's move, a hand-over, a take, a press after the end, in that order), so that its sounds never
 // overlap. None where it did nothing worth a sound.
-std::optional<Sound> soundOf(const trelvo::Events& events);
+std::optional<Sound> soundOf(const News& news);
 
 // Where sounds go.
 class SoundOutput {

@@ -35,7 +35,7 @@ QString Presenter::scoreCaption(const trelvo::State& state, int lineIndex) {
 }
 
 NamedText Presenter::narration(const trelvo::State& state) const {
-    return narrationText(recent_, state, names(state));
+    return narrationText(newsOf(recent_, state), state, names(state));
 }
 
 TableView Presenter::view(const trelvo::State& state, const std::string& cheatLetters) const {
@@ -48,7 +48,7 @@ TableView Presenter::view(const trelvo::State& state, const std::string& cheatLe
                           ::scoreCaption(1, view.names, named(state))};
     view.wins = {state.computerOrPlayerOneWins, state.userOrPlayerTwoWins};
     view.cheatLetters = QString::fromStdString(cheatLetters);
-    view.narration = narrationText(recent_, state, view.names);
+    view.narration = narrationText(newsOf(recent_, state), state, view.names);
     return view;
 }
 
@@ -65,7 +65,7 @@ QString Presenter::answer(Question question, const trelvo::State& state,
 }
 
 QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
-    QString text = announcementText(std::exchange(untold_, {}), state, names(state),
+    QString text = announcementText(newsOf(std::exchange(untold_, {}), state), state, names(state),
                                     {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, length_);
     if (!text.isEmpty())
         lastAnnouncement_ = text;

@@ -125,7 +125,7 @@ void TForm1::addMenuPictures() {
 // The one way from an operation to the screen: the state at its message with the box over it, then the
 // state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
-    if (const std::optional<Sound> sound = soundOf(outcome.events))
+    if (const std::optional<Sound> sound = soundOf(newsOf(outcome.events, outcome.state)))
         this->sound(*sound);
     // Each box is modal, as the player must read it before playing on: its exec() runs an event loop of
     // its own inside this call, where only the box (and the asking keys, which change nothing) takes

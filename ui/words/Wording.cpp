@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <optional>
 
 using namespace trelvo;
@@ -58,26 +57,6 @@ QStringList ownMoves(int laidOut, int computerTook, Opening opening, Length leng
     return sentences;
 }
 
-// Where in `events` the last event of type E stands; `events.end()` where there is none.
-template <class E> Events::const_iterator lastOf(const Events& events) {
-    const auto found = std::ranges::find_if(events.rbegin(), events.rend(),
-                                            [](const Event& e) { return std::holds_alternative<E>(e); });
-    return found == events.rend() ? events.end() : std::prev(found.base());
-}
-
-template <class E> bool has(Events::const_iterator from, Events::const_iterator to) {
-    return std::any_of(from, to, [](const Event& e) { return std::holds_alternative<E>(e); });
-}
-
-// The last message in `events` that ended a game.
-Events::const_iterator lastEnd(const Events& events) {
-    const auto found = std::ranges::find_if(events.rbegin(), events.rend(), [](const Event& e) {
-        const auto* told = std::get_if<Told>(&e);
-        return told && endsTheGame(told->message);
-    });
-    return found == events.rend() ? events.end() : std::prev(found.base());
-}
-
 // That the game is over, and who took the last stick.
 NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end,
                    Length length = Length::Full) {
@@ -108,34 +87,18 @@ QString score(const State& state, const std::array<QString, 2>& scoreCaptions, L
 
 } // namespace
 
-void keepForNarration(Events& recent, const Events& added) {
-    recent.insert(recent.end(), added.begin(), added.end());
-    if (const auto row = lastOf<RowLaidOut>(recent); row != recent.end())
-        recent.erase(recent.begin(), row);
-}
-
 namespace {
 
 // Of two players, after a take or a hand-over that came last of what moved: who took how many this turn,
 // or whose turn it is now, with the sticks left. Nothing where something else moved last.
-std::optional<NamedText> twoPlayerTurn(const Events& recent, const State& state,
+std::optional<NamedText> twoPlayerTurn(const News& news, const State& state,
                                        const std::array<QString, 2>& names) {
-    if (state.mode != Mode::TwoPlayers)
+    if (state.mode != Mode::TwoPlayers || !news.playersTook)
         return std::nullopt;
-    // The players' own moves since the row was laid out or the computer moved: a hand-over with nothing
-    // taken before it (the players just named) tells nothing new.
-    const auto moved = std::ranges::find_if(recent.rbegin(), recent.rend(), [](const Event& e) {
-        return std::holds_alternative<RowLaidOut>(e) || std::holds_alternative<ComputerTook>(e);
-    });
-    if (!has<StickTaken>(moved.base(), recent.end()))
-        return std::nullopt;
-    const auto last = std::ranges::find_if(recent.rbegin(), moved, [](const Event& e) {
-        return std::holds_alternative<StickTaken>(e) || std::holds_alternative<HandedOver>(e);
-    });
     const QString left = QStringLiteral("Noch %1.").arg(sticks(state.remaining));
-    if (std::holds_alternative<HandedOver>(*last))
+    if (news.lastTurnMove == News::TurnMove::HandedOver)
         return NamedText{left + u' ', onTurnName(state, names), QStringLiteral(" ist dran.")};
-    if (std::holds_alternative<StickTaken>(*last) && state.takenThisTurn() > 0)
+    if (news.lastTurnMove == News::TurnMove::Taken && state.takenThisTurn() > 0)
         return NamedText{{},
                          onTurnName(state, names),
                          QStringLiteral(" hat %1 genommen. %2").arg(sticks(state.takenThisTurn()), left)};
@@ -148,78 +111,59 @@ std::optional<NamedText> twoPlayerTurn(const Events& recent, const State& state,
 // under; else the row laid out, and the computer's last move, with the row it opened where it was the
 // first move on it. Against the computer a take leaves it as it is; of two players, a take and a hand-over
 // tell whose turn it is and what it has taken.
-NamedText narrationText(const Events& recent, const State& state, const std::array<QString, 2>& names) {
-    const auto row = lastOf<RowLaidOut>(recent);
-    if (const auto end = lastEnd(recent); end != recent.end()) {
-        if (has<NewLineUp>(end, recent.end()))
-            return NamedText::plain(has<PressedAfterEnd>(end, recent.end())
-                                        ? QStringLiteral("Spiel vorbei. ") + goOn()
-                                        : QString());
-        NamedText text = gameOver(state, names, std::get<Told>(*end).message);
+NamedText narrationText(const News& news, const State& state, const std::array<QString, 2>& names) {
+    if (news.end) {
+        if (news.lineUpAfterLastEnd)
+            return NamedText::plain(news.pressedAfterLastEnd ? QStringLiteral("Spiel vorbei. ") + goOn()
+                                                             : QString());
+        NamedText text = gameOver(state, names, *news.end);
         text.after += u' ' + goOn();
         return text;
     }
-    if (std::optional<NamedText> turn = twoPlayerTurn(recent, state, names))
+    if (std::optional<NamedText> turn = twoPlayerTurn(news, state, names))
         return *turn;
-    const int laidOut = row == recent.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
-    const auto move = lastOf<ComputerTook>(recent);
-    if (move == recent.end())
-        return NamedText::plain(ownMoves(laidOut, 0, Opening::AsAMove).join(u' '));
-    const bool opening = row != recent.end() && !has<StickTaken>(row, move) && !has<ComputerTook>(row, move);
+    if (!news.computerMoved)
+        return NamedText::plain(ownMoves(news.laidOut, 0, Opening::AsAMove).join(u' '));
     return NamedText::plain(
-        ownMoves(opening ? laidOut : 0, std::get<ComputerTook>(*move).sticks, Opening::AsAMove).join(u' '));
+        ownMoves(news.computerOpenedTheRow ? news.laidOut : 0, news.lastComputerTake, Opening::AsAMove)
+            .join(u' '));
 }
 
 // Of several operations told as one: the row laid out last, every stick the computer took, any take,
 // hand-over or clearing of the scores; the end of a game and a press after it while the game is still
 // decided; the beginning where nothing moved after it, and a choice of who begins where no row was laid
 // out after it.
-QString announcementText(const Events& events, const State& state, const std::array<QString, 2>& names,
+QString announcementText(const News& news, const State& state, const std::array<QString, 2>& names,
                          const Captions& captions, Length length) {
     const bool full = length == Length::Full;
-    const bool decided = state.isDecided();
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
-    if (const auto end = lastEnd(events); end != events.end() && decided)
-        return QStringList{gameOver(state, names, std::get<Told>(*end).message, length).whole(),
+    if (news.end && news.decided)
+        return QStringList{gameOver(state, names, *news.end, length).whole(),
                            score(state, captions.scores, length), goOn(length)}
             .join(u' ');
-    if (decided && has<PressedAfterEnd>(events.begin(), events.end()))
+    if (news.decided && news.pressedAfterEnd)
         return pick(length, u"Das Spiel ist vorbei. ", u"Vorbei. ") + goOn(length);
-    if (const auto begun = lastOf<Begun>(events);
-        begun != events.end() && !has<RowLaidOut>(begun, events.end()) &&
-        !has<ComputerTook>(begun, events.end()) && !has<StickTaken>(begun, events.end()) &&
-        !has<HandedOver>(begun, events.end()))
+    if (news.begunAlone)
         return QStringLiteral("%1 auf dem Tisch.")
             .arg(full ? sticks(state.remaining) : QString::number(state.remaining));
-    const auto row = lastOf<RowLaidOut>(events);
-    const int laidOut = row == events.end() ? 0 : std::get<RowLaidOut>(*row).sticks;
-    int computerTook = 0;
-    for (const Event& e : events)
-        if (const auto* took = std::get_if<ComputerTook>(&e))
-            computerTook += took->sticks;
-    const bool stickTaken = has<StickTaken>(events.begin(), events.end());
     QStringList sentences;
-    if (const auto cleared = lastOf<ScoresCleared>(events); cleared != events.end()) {
-        sentences << (std::get<ScoresCleared>(*cleared).forNewLineUp
+    if (news.cleared) {
+        sentences << (news.cleared->forNewLineUp
                           ? pick(length, u"Der Spielstand beginnt wieder bei 0.", u"Stand wieder 0.")
                           : QStringLiteral("Neues Spiel."));
         sentences << score(state, captions.scores, length);
     }
-    sentences << ownMoves(laidOut, computerTook, Opening::AsTheOpening, length);
-    if (stickTaken || computerTook > 0)
+    sentences << ownMoves(news.laidOut, news.computerTook, Opening::AsTheOpening, length);
+    if (news.stickTaken || news.computerTook > 0)
         sentences << sticksLeft(state.remaining, length);
-    if (const auto set = lastOf<StickCountSet>(events);
-        set != events.end() && !has<RowLaidOut>(set, events.end())) {
-        const int next = std::get<StickCountSet>(*set).sticks;
+    if (news.nextRow)
         sentences << pick(length, u"Die nächste Reihe hat %1.", u"Nächste Reihe %1.")
-                         .arg(full ? sticks(next) : QString::number(next));
-    }
-    const bool turnChanged = laidOut > 0 || has<HandedOver>(events.begin(), events.end()) || computerTook > 0;
+                         .arg(full ? sticks(*news.nextRow) : QString::number(*news.nextRow));
+    const bool turnChanged = news.laidOut > 0 || news.handedOver || news.computerTook > 0;
     if (state.mode == Mode::TwoPlayers && turnChanged)
         sentences << pick(length, u"%1 ist dran.", u"%1 dran.").arg(onTurnName(state, names));
-    if (const auto chosen = lastOf<StarterChosen>(events);
-        chosen != events.end() && !has<RowLaidOut>(chosen, events.end()))
+    if (news.starterChosen)
         sentences << pick(length, u"Wer fängt an: %1. Das gilt ab der nächsten Reihe.",
                           u"Ab nächster Reihe fängt an: %1.")
                          .arg(captions.starters[state.starter == Starter::User ? 0 : 1]);

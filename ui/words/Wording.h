@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Event.h"
+#include "words/News.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,14 +22,10 @@ struct NamedText {
     bool operator==(const NamedText&) const = default;
 };
 
-// Of the events so far (`recent`, then `added`), those the narration line still tells of: from the
-// last row laid out on. Appends `added` to `recent` and drops what is older.
-void keepForNarration(trelvo::Events& recent, const trelvo::Events& added);
-
-// The narration line after the events `recent` (as keepForNarration keeps them), in `state`, with the
-// players' names as shown: what the game did last on its own. Empty when there is nothing to tell.
-NamedText narrationText(const trelvo::Events& recent, const trelvo::State& state,
-                        const std::array<QString, 2>& names);
+// The narration line after the news of the events it still tells of (as keepForNarration keeps them), in
+// `state`, with the players' names as shown: what the game did last on its own. Empty when there is
+// nothing to tell.
+NamedText narrationText(const News& news, const trelvo::State& state, const std::array<QString, 2>& names);
 
 // How much is said: the full sentences, or, for a player who knows the game, as few words as tell the
 // same facts, in the same order ("Computer 3. Noch 12.").
@@ -41,12 +38,11 @@ struct Captions {
     std::array<QString, 2> starters;
 };
 
-// What a screen reader says after one or more operations (`events`, one operation's after the other's,
-// ending in `state`), once any box is gone: what changed that only the eye would otherwise catch and that
-// still holds, with the players' names and the captions as shown. Empty when nothing changed.
-QString announcementText(const trelvo::Events& events, const trelvo::State& state,
-                         const std::array<QString, 2>& names, const Captions& captions,
-                         Length length = Length::Full);
+// What a screen reader says after the news of one or more operations, ending in `state`, once any box is
+// gone: what changed that only the eye would otherwise catch and that still holds, with the players' names
+// and the captions as shown. Empty when nothing changed.
+QString announcementText(const News& news, const trelvo::State& state, const std::array<QString, 2>& names,
+                         const Captions& captions, Length length = Length::Full);
 
 // Where the game stands, told when the player asks: the sticks left, who is on turn and what the turn has
 // taken so far, and the score under its captions (`scoreCaptions`, as the score lines show them); on a
