@@ -61,7 +61,7 @@ std::optional<Told> Outcome::told() const {
 }
 
 // No rule tells two things in one operation: a decided game stands still, and a penalty moves nothing.
-void Game::tell(Message message) {
+void Game::report(Message message) {
     assert(std::ranges::none_of(events_, [](const Event& e) { return std::holds_alternative<Told>(e); }) &&
            "one operation, one message at most");
     events_.emplace_back(Told{message, state_});
@@ -142,7 +142,7 @@ Outcome Game::takeStick(int stick) {
     --state_.remaining;
     events_.emplace_back(StickTaken{stick});
     if (state_.isDecided()) {
-        tell(Message::Lost);
+        report(Message::Lost);
         scoreLastStickTaken();
     }
     if (!hideFirst)
@@ -185,7 +185,7 @@ bool Game::turnIsLegal() const {
 }
 
 void Game::penalty() {
-    tell(Message::Cheated);
+    report(Message::Cheated);
     layOut(penaltyRow);
 }
 
@@ -242,7 +242,7 @@ void Game::computerMove() {
     const auto take = static_cast<std::int32_t>(move);
     const bool takesLastStick = state_.remaining - take < 1;
     if (takesLastStick) {
-        tell(Message::Won);
+        report(Message::Won);
         ++state_.userOrPlayerTwoWins;
     }
     state_.remaining -= take;

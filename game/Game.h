@@ -58,7 +58,7 @@ public:
     Outcome confirmPlayers(PlayerNames names);
 
 private:
-    void tell(Message message);
+    void report(Message message);
     Outcome outcome();
     void layOut(int count);
     void hide(int stick) { state_.standing[static_cast<std::size_t>(stick - 1)] = false; }

@@ -248,7 +248,8 @@ bool settled(Program& p) {
 
 // The designed colours, exactly, and the application's palette as the desktop gave it.
 bool drawnInTheDesignedColours(Program& p, const QPalette& desktops) {
-    return !p.action(controls::window::highContrastItem)->isChecked() && QApplication::palette() == desktops &&
+    return !p.action(controls::window::highContrastItem)->isChecked() &&
+           QApplication::palette() == desktops &&
            p.in("table")->palette().color(QPalette::Window) == QColor(0, 0, 255) &&
            p.in(role::isOnTurn)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
 }

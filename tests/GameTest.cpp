@@ -44,7 +44,6 @@ State rowOf(std::initializer_list<int> sticks) {
     return s;
 }
 
-
 // `s` with the settings that a fresh row reads: the stick count and who begins.
 State withSettings(State s, int stickSetting, Starter starter = Starter::User) {
     s.stickSetting = stickSetting;

@@ -4,8 +4,8 @@
 // every line reachable, the dialog on the screen.
 
 #include "ProgramFixture.h"
-#include "words/Version.h"
 #include "words/HelpTexts.h"
+#include "words/Version.h"
 
 #include <QAccessible>
 #include <QFile>

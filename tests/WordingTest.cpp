@@ -45,7 +45,7 @@ private:
 
 // The announcement and the narration line of `events`, ending in `state`, as the window words them.
 QString announced(const Events& events, const State& state, const std::array<QString, 2>& names,
-                  const Captions& captions, Length length = Length::Full) {
+                  const Captions& captions, Voice length = Voice::Full) {
     return announcementText(newsOf(events, state), state, names, captions, length);
 }
 
@@ -373,7 +373,7 @@ private slots:
         state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
         QCOMPARE(announced(events, state, names, {names, names}), text);
-        const QString brief = announced(events, state, names, {names, names}, Length::Brief);
+        const QString brief = announced(events, state, names, {names, names}, Voice::Brief);
         QVERIFY(sameFactsShorter(text, brief));
     }
 
@@ -424,7 +424,7 @@ private slots:
         state.userOrPlayerTwoWins = 4;
         const std::array<QString, 2> names{QStringLiteral("Al"), QStringLiteral("<b>Bo</b>")};
         const Captions captions{names, {QStringLiteral("Anwender"), QStringLiteral("Computer")}};
-        QCOMPARE(announced(events, state, names, captions, Length::Brief), brief);
+        QCOMPARE(announced(events, state, names, captions, Voice::Brief), brief);
         QVERIFY(sameFactsShorter(announced(events, state, names, captions), brief));
     }
 
@@ -514,7 +514,7 @@ private slots:
                 ? std::array<QString, 2>{QStringLiteral("Computer"), QStringLiteral("Anwender")}
                 : names;
         QCOMPARE(standingText(s, names, captions), text);
-        QVERIFY(sameFactsShorter(text, standingText(s, names, captions, Length::Brief)));
+        QVERIFY(sameFactsShorter(text, standingText(s, names, captions, Voice::Brief)));
     }
 
     void theRowIsToldFromItsStart_data() {
@@ -570,7 +570,7 @@ private slots:
         s.onTurn = onTurn;
         QCOMPARE(rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}), text);
         QVERIFY(sameFactsShorter(text,
-                                 rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}, Length::Brief)));
+                                 rowText(s, {QStringLiteral("Anna"), QStringLiteral("Ben")}, Voice::Brief)));
     }
 
     // One line up to half the screen's width, more lines beyond, broken between words, cut short at half its

@@ -141,8 +141,8 @@ private:
     void chooseMenuItem() {
         static const QList<const char*> items{"NeuesSpiel1",   "Weiter1",        "Computer1",
                                               "Ende1",         role::userStarts, role::computerStarts,
-                                              "Einstellungn1", "rulesItem",   "standingItem",
-                                              "lastNewsItem", "rowMovesItem", "aboutItem"};
+                                              "Einstellungn1", "rulesItem",      "standingItem",
+                                              "lastNewsItem",  "rowMovesItem",   "aboutItem"};
         const char* item = oneOf(items);
         what_ = QStringLiteral("menu ") + item;
         p_.action(item)->trigger();

@@ -76,7 +76,7 @@ TE::TE(QWidget* parent) : QDialog(parent) {
 }
 
 void TE::load(const SettingsChoice& settings) {
-    STR->setValue(settings.stickCount);
+    STR->setValue(settings.rowLength);
     (settings.mode == trelvo::Mode::TwoPlayers ? SPGSP : COGSP)->setChecked(true);
 }
 

@@ -4,6 +4,6 @@
 
 // What the settings dialog edits, and gives back when it is confirmed.
 struct SettingsChoice {
-    int stickCount = trelvo::minRow;
+    int rowLength = trelvo::minRow; // the sticks a fresh row lays out
     trelvo::Mode mode = trelvo::Mode::Computer;
 };

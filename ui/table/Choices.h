@@ -8,5 +8,5 @@ struct Choices {
     bool highContrast = false; // everything drawn in high contrast
     bool sounds = false;       // the event sounds play
     bool soundsChosen = false; // the player checked or unchecked the sounds: the desktop no longer decides
-    Length voice = Length::Full;
+    Voice voice = Voice::Full;
 };

@@ -138,18 +138,18 @@ void TForm1::play(const trelvo::Outcome& outcome) {
             redraw(told->state);
             showMessage(told->message);
         }
-    presenter_.record(outcome);
+    newsLog_.record(outcome);
     redraw(outcome.state);
     announce();
 }
 
 // Worded once it can be heard, quoting the "Wer fängt an" items' captions from the menu's own entries.
 void TForm1::announce() {
-    announcer_->tell([this] { return presenter_.takeAnnouncement(game_.state(), starterCaptions()); });
+    announcer_->tell([this] { return newsLog_.takeAnnouncement(game_.state(), starterCaptions()); });
 }
 
-void TForm1::ask(Presenter::Question question) {
-    answer([this, question] { return presenter_.answer(question, game_.state(), starterCaptions()); });
+void TForm1::ask(NewsLog::Question question) {
+    answer([this, question] { return newsLog_.answer(question, game_.state(), starterCaptions()); });
 }
 
 // An answer to the player's asking is told where the player is: in the box or dialog that is open, which
@@ -171,7 +171,7 @@ void TForm1::answer(Announcer::Words words) {
 }
 
 void TForm1::redraw(const trelvo::State& s) {
-    surface_->show(presenter_.view(s, game_.cheatWord().buffer()));
+    surface_->show(newsLog_.view(s, game_.cheatWord().buffer()));
     menu_->showChecked(Command::UserBegins, s.starter == Starter::User);
     menu_->showChecked(Command::ComputerBegins, s.starter == Starter::Computer);
 }
@@ -264,7 +264,7 @@ void TForm1::Einstellungn1Click() {
 
 // Inside the settings dialog's OK, while it is still shown: the names dialog opens over it, as designed.
 void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
-    play(game_.confirmSettings(chosen.stickCount, chosen.mode));
+    play(game_.confirmSettings(chosen.rowLength, chosen.mode));
     if (chosen.mode == Mode::TwoPlayers && namesDialog_) {
         namesDialog_->setFactor(windowScale_->factor());
         namesDialog_->exec();
@@ -272,7 +272,7 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 }
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
-    play(game_.confirmPlayers(Presenter::namePlayers(first, second)));
+    play(game_.confirmPlayers(NewsLog::namePlayers(first, second)));
     focusWhereTheTurnBegins();
 }
 
@@ -338,9 +338,9 @@ void TForm1::setSoundOutput(std::unique_ptr<SoundOutput> output) {
 
 // The game's news and the answers to asking, from the next on: briefly where chosen.
 void TForm1::briefVoiceClick(bool checked) {
-    choices_.voice = checked ? Length::Brief : Length::Full;
-    presenter_.setLength(choices_.voice);
-    answer([voice = choices_.voice] { return lengthChosenText(voice); });
+    choices_.voice = checked ? Voice::Brief : Voice::Full;
+    newsLog_.setVoice(choices_.voice);
+    answer([voice = choices_.voice] { return voiceChosenText(voice); });
 }
 
 void TForm1::rulesClick() {
@@ -355,23 +355,23 @@ void TForm1::aboutClick() {
 }
 
 void TForm1::standingClick() {
-    ask(Presenter::Question::Standing);
+    ask(NewsLog::Question::Standing);
 }
 
 // The game's last news word for word, or the news not told yet, which is the last by then; never the
 // answer to an earlier question.
 void TForm1::lastNewsClick() {
-    ask(Presenter::Question::LastNews);
+    ask(NewsLog::Question::LastNews);
 }
 
 void TForm1::rowMovesClick() {
-    ask(Presenter::Question::RowMoves);
+    ask(NewsLog::Question::RowMoves);
 }
 
 // A window that closes drops what it had still to tell, as its announcer does.
 void TForm1::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
-        presenter_.forgetUntold();
+        newsLog_.forgetUntold();
     QMainWindow::hideEvent(event);
 }
 

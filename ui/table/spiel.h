@@ -8,7 +8,7 @@
 #include "look/WindowScale.h"
 #include "table/Choices.h"
 #include "table/GameMenu.h"
-#include "table/Presenter.h"
+#include "table/NewsLog.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -84,7 +84,7 @@ private:
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
     void announce();
-    void ask(Presenter::Question question);
+    void ask(NewsLog::Question question);
     void answer(Announcer::Words words);
     void focusWhereTheTurnBegins();
     void showMessage(trelvo::Message message);
@@ -93,7 +93,7 @@ private:
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
-    Presenter presenter_;
+    NewsLog newsLog_;
     Choices choices_;
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;

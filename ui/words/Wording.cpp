@@ -29,21 +29,21 @@ QString sticks(int count) {
 }
 
 // The words of `full`, or of `brief` where the player chose the shorter voice.
-QString pick(Length length, const char16_t* full, const char16_t* brief) {
-    return QString::fromUtf16(length == Length::Full ? full : brief);
+QString pick(Voice length, const char16_t* full, const char16_t* brief) {
+    return QString::fromUtf16(length == Voice::Full ? full : brief);
 }
 
 // "Noch 14 Streichhölzer.", briefly "Noch 14."
-QString sticksLeft(int count, Length length) {
-    return QStringLiteral("Noch %1.").arg(length == Length::Full ? sticks(count) : QString::number(count));
+QString sticksLeft(int count, Voice length) {
+    return QStringLiteral("Noch %1.").arg(length == Voice::Full ? sticks(count) : QString::number(count));
 }
 
 // What the game did on its own, in the sentences the narration line and the screen reader share: the row
 // it laid out, and what the computer took. Heard, the computer's move on a row just laid out is told as
 // its opening.
 enum class Opening { AsAMove, AsTheOpening };
-QStringList ownMoves(int laidOut, int computerTook, Opening opening, Length length = Length::Full) {
-    const bool full = length == Length::Full;
+QStringList ownMoves(int laidOut, int computerTook, Opening opening, Voice length = Voice::Full) {
+    const bool full = length == Voice::Full;
     QStringList sentences;
     if (laidOut > 0)
         sentences << pick(length, u"Neue Reihe mit %1 Streichhölzern.", u"Neue Reihe, %1.").arg(laidOut);
@@ -59,7 +59,7 @@ QStringList ownMoves(int laidOut, int computerTook, Opening opening, Length leng
 
 // That the game is over, and who took the last stick.
 NamedText gameOver(const State& state, const std::array<QString, 2>& names, Message end,
-                   Length length = Length::Full) {
+                   Voice length = Voice::Full) {
     NamedText text{pick(length, u"Spiel vorbei: ", u"Vorbei, "),
                    {},
                    pick(length, u" das letzte Streichholz genommen.", u" das letzte.")};
@@ -75,11 +75,11 @@ NamedText gameOver(const State& state, const std::array<QString, 2>& names, Mess
 }
 
 // What to do once a game is decided.
-QString goOn(Length length = Length::Full) {
+QString goOn(Voice length = Voice::Full) {
     return pick(length, u"„Weiter“ legt eine neue Reihe.", u"Weiter: neue Reihe.");
 }
 
-QString score(const State& state, const std::array<QString, 2>& scoreCaptions, Length length = Length::Full) {
+QString score(const State& state, const std::array<QString, 2>& scoreCaptions, Voice length = Voice::Full) {
     return pick(length, u"Stand: %1 %2, %3 %4.", u"%1 %2, %3 %4.")
         .arg(scoreCaptions[0], QString::number(state.computerOrPlayerOneWins), scoreCaptions[1],
              QString::number(state.userOrPlayerTwoWins));
@@ -134,8 +134,8 @@ NamedText narrationText(const News& news, const State& state, const std::array<Q
 // decided; the beginning where nothing moved after it, and a choice of who begins where no row was laid
 // out after it.
 QString announcementText(const News& news, const State& state, const std::array<QString, 2>& names,
-                         const Captions& captions, Length length) {
-    const bool full = length == Length::Full;
+                         const Captions& captions, Voice length) {
+    const bool full = length == Voice::Full;
     // "Verloren" and "Gewonnen" end a game; the box has said which, this says who, the score and what to
     // do next.
     if (news.end && news.decided)
@@ -172,8 +172,8 @@ QString announcementText(const News& news, const State& state, const std::array<
 
 // Against the computer the user is always on turn: the computer's move comes with the turn that closed.
 QString standingText(const State& state, const std::array<QString, 2>& names,
-                     const std::array<QString, 2>& scoreCaptions, Length length) {
-    const bool full = length == Length::Full;
+                     const std::array<QString, 2>& scoreCaptions, Voice length) {
+    const bool full = length == Voice::Full;
     if (state.isDecided())
         return pick(length, u"Das Spiel ist vorbei. %1 %2", u"Vorbei. %1 %2")
             .arg(score(state, scoreCaptions, length), goOn(length));
@@ -190,7 +190,7 @@ QString standingText(const State& state, const std::array<QString, 2>& names,
 }
 
 // "Reihe mit 17: du 2, Computer 3, du 1. Noch 11 Streichhölzer."
-QString rowText(const State& state, const std::array<QString, 2>& names, Length length) {
+QString rowText(const State& state, const std::array<QString, 2>& names, Voice length) {
     const auto moverName = [&names](Mover by) {
         switch (by) {
         case Mover::User:
@@ -214,7 +214,7 @@ QString rowText(const State& state, const std::array<QString, 2>& names, Length 
         .arg(QString::number(state.rowStart), so, now);
 }
 
-QString lengthChosenText(Length length) {
+QString voiceChosenText(Voice length) {
     return pick(length, u"Ansagen wieder ausführlich.", u"Knappe Ansagen.");
 }
 
@@ -224,8 +224,8 @@ QString sizeLimitText(SizeLimit limit) {
                : QStringLiteral("Kleiner geht es nicht: Das ist die ursprüngliche Größe.");
 }
 
-QString settingsText(int stickCount, const QString& mode) {
-    return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(stickCount).arg(mode);
+QString settingsText(int rowLength, const QString& mode) {
+    return QStringLiteral("Streichhölzer: %1. Spielart: %2.").arg(rowLength).arg(mode);
 }
 
 QString edgeText(Direction towards) {

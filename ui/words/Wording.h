@@ -29,7 +29,7 @@ NamedText narrationText(const News& news, const trelvo::State& state, const std:
 
 // How much is said: the full sentences, or, for a player who knows the game, as few words as tell the
 // same facts, in the same order ("Computer 3. Noch 12.").
-enum class Length { Full, Brief };
+enum class Voice { Full, Brief };
 
 // The captions an announcement quotes, without their colons and mnemonics: the score lines' and the
 // "Wer fängt an" items' (the user's, the computer's).
@@ -42,22 +42,21 @@ struct Captions {
 // gone: what changed that only the eye would otherwise catch and that still holds, with the players' names
 // and the captions as shown. Empty when nothing changed.
 QString announcementText(const News& news, const trelvo::State& state, const std::array<QString, 2>& names,
-                         const Captions& captions, Length length = Length::Full);
+                         const Captions& captions, Voice length = Voice::Full);
 
 // Where the game stands, told when the player asks: the sticks left, who is on turn and what the turn has
 // taken so far, and the score under its captions (`scoreCaptions`, as the score lines show them); on a
 // decided game, that it is over, the score and how to go on. With the players' names as shown.
 QString standingText(const trelvo::State& state, const std::array<QString, 2>& names,
-                     const std::array<QString, 2>& scoreCaptions, Length length = Length::Full);
+                     const std::array<QString, 2>& scoreCaptions, Voice length = Voice::Full);
 
 // The moves of the row on the table, told when the player asks: the count it was laid out with, each
 // move in order with who made it (the turn under way last), and the sticks left, or that the game is
 // over. With the players' names as shown.
-QString rowText(const trelvo::State& state, const std::array<QString, 2>& names,
-                Length length = Length::Full);
+QString rowText(const trelvo::State& state, const std::array<QString, 2>& names, Voice length = Voice::Full);
 
 // Said as the shorter voice is chosen or left, in the voice chosen.
-QString lengthChosenText(Length length);
+QString voiceChosenText(Voice length);
 
 // Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
 // below its designed size.
@@ -65,7 +64,7 @@ enum class SizeLimit { Largest, Smallest };
 QString sizeLimitText(SizeLimit limit);
 
 // What the settings dialog holds, said as it opens: the stick count and the chosen mode's caption.
-QString settingsText(int stickCount, const QString& mode);
+QString settingsText(int rowLength, const QString& mode);
 // A way an arrow key points, on the table as in words.
 enum class Direction { Left, Right, Up, Down };
 // Where an arrow key went nowhere: the edge of the table that way.

@@ -1,13 +1,13 @@
-#include "table/Presenter.h"
+#include "table/NewsLog.h"
 
 #include <utility>
 
-void Presenter::record(const trelvo::Outcome& outcome) {
+void NewsLog::record(const trelvo::Outcome& outcome) {
     keepForNarration(recent_, outcome.events);
     untold_.insert(untold_.end(), outcome.events.begin(), outcome.events.end());
 }
 
-trelvo::PlayerNames Presenter::namePlayers(const QString& first, const QString& second) {
+trelvo::PlayerNames NewsLog::namePlayers(const QString& first, const QString& second) {
     return {shownName(first, trelvo::Player::One).toStdU16String(),
             shownName(second, trelvo::Player::Two).toStdU16String()};
 }
@@ -20,25 +20,25 @@ bool named(const trelvo::State& state) {
 
 } // namespace
 
-std::array<QString, 2> Presenter::names(const trelvo::State& state) {
+std::array<QString, 2> NewsLog::names(const trelvo::State& state) {
     if (!named(state))
         return {defaultName(trelvo::Player::One), defaultName(trelvo::Player::Two)};
     return {QString::fromStdU16String(state.players[0]), QString::fromStdU16String(state.players[1])};
 }
 
-QString Presenter::nameOf(const trelvo::State& state, trelvo::Player player) {
+QString NewsLog::nameOf(const trelvo::State& state, trelvo::Player player) {
     return names(state)[player == trelvo::Player::One ? 0 : 1];
 }
 
-QString Presenter::scoreCaption(const trelvo::State& state, int lineIndex) {
+QString NewsLog::scoreCaption(const trelvo::State& state, int lineIndex) {
     return ::scoreCaption(lineIndex, names(state), named(state));
 }
 
-NamedText Presenter::narration(const trelvo::State& state) const {
+NamedText NewsLog::narration(const trelvo::State& state) const {
     return narrationText(newsOf(recent_, state), state, names(state));
 }
 
-TableView Presenter::view(const trelvo::State& state, const std::string& cheatLetters) const {
+TableView NewsLog::view(const trelvo::State& state, const std::string& cheatLetters) const {
     TableView view;
     view.standing = state.standing;
     view.againstComputer = state.mode == trelvo::Mode::Computer;
@@ -52,21 +52,21 @@ TableView Presenter::view(const trelvo::State& state, const std::string& cheatLe
     return view;
 }
 
-QString Presenter::answer(Question question, const trelvo::State& state,
-                          const std::array<QString, 2>& starters) {
+QString NewsLog::answer(Question question, const trelvo::State& state,
+                        const std::array<QString, 2>& starters) {
     const QString untold = takeAnnouncement(state, starters);
     if (question == Question::LastNews)
         return lastAnnouncement_;
     const QString asked =
         question == Question::Standing
-            ? standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, length_)
-            : rowText(state, names(state), length_);
+            ? standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, voice_)
+            : rowText(state, names(state), voice_);
     return untold.isEmpty() ? asked : untold + u' ' + asked;
 }
 
-QString Presenter::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
+QString NewsLog::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
     QString text = announcementText(newsOf(std::exchange(untold_, {}), state), state, names(state),
-                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, length_);
+                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, voice_);
     if (!text.isEmpty())
         lastAnnouncement_ = text;
     return text;

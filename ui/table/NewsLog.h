@@ -13,7 +13,7 @@
 // that the widgets only show: the players' names in words, what the game has done lately (for the
 // narration line) and what it has done that the screen reader has not been told yet. The line-up, names
 // and all, is the rules' (`State::players`).
-class Presenter {
+class NewsLog {
 public:
     // Takes in what an operation did, for the narration line and for the next announcement.
     void record(const trelvo::Outcome& outcome);
@@ -30,7 +30,7 @@ public:
     static QString scoreCaption(const trelvo::State& state, int lineIndex);
 
     // How much the announcements and the answers say, from the next on.
-    void setLength(Length length) { length_ = length; }
+    void setVoice(Voice length) { voice_ = length; }
 
     // The narration line in `state`.
     NamedText narration(const trelvo::State& state) const;
@@ -56,5 +56,5 @@ private:
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
     QString lastAnnouncement_;
-    Length length_ = Length::Full;
+    Voice voice_ = Voice::Full;
 };
