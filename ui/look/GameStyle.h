@@ -6,7 +6,7 @@
 
 class QPainter;
 
-// The desktop's style, with two things of the program's own:
+// The desktop's style, with four things of the program's own:
 // - The focus is always marked, by mouse as by keyboard, wherever a player can put it, in the text colour
 //   of the control's palette, which stands out from its face at well above 3:1: a dotted frame inside a
 //   button's face, around a choice's label and around a menu bar's title that holds the keyboard with its

@@ -21,13 +21,13 @@ class Stick;
 // The playing surface on the blue table: the row of sticks, the top line with the name on turn, the
 // score box, the buttons that close a turn and the narration line, each control at its designed place.
 // It is drawn as large as one factor lets it fill the table, in the table's middle, and owns that factor:
-// every control, font, text fitted to its room and focus mark follows it. It shows what the window gives
-// it and decides nothing of the game.
+// every control, font, text fitted to its room and focus mark follows it. It shows the view the window
+// gives it (TableView) and decides nothing of the game.
 //
 // Where the focus rests on the surface itself (its control vanished, a turn closed with Enter, a box
 // dismissed), a white dashed frame along its edge shows it: a contrast above 8:1 against the blue around
-// it. The surface has no accessible name: a screen reader says nothing of the focus coming to it, so that
-// taking a stick is one utterance, the count the game announces, and not the place and then the count.
+// it. Its accessible name is "Tisch": where the focus comes to it, a screen reader says where the keyboard
+// now rests, and then the news the game announces.
 class Surface : public QWidget {
     Q_OBJECT
 
