@@ -34,6 +34,11 @@ Announcer* Announcer::of(QWidget* window) {
     return new Announcer(window);
 }
 
+Announcer* Announcer::whereThePlayerIs(Announcer* own) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != own->window() ? of(modal) : own;
+}
+
 QString Announcer::told() const {
     const Notification* last = notifications_[last_];
     return last->isVisibleTo(last->window()) ? last->text() : QString();

@@ -34,6 +34,9 @@ public:
     void tell(Words words);
     // The announcer of `window`, made on it where it has none yet.
     static Announcer* of(QWidget* window);
+    // The announcer where the player is: that of the box or dialog open over the window of `own`, which
+    // `own` would wait for; else `own`.
+    static Announcer* whereThePlayerIs(Announcer* own);
     // The text told last; empty before anything was told.
     QString told() const;
     // Names each notification, as the window's account of it.

@@ -96,6 +96,10 @@ QString GameMenu::captionOf(Command command) {
     return QString::fromUtf8(entryOf(command).caption).remove(u'&');
 }
 
+std::array<QString, 2> GameMenu::starterCaptions() {
+    return {captionOf(Command::UserBegins), captionOf(Command::ComputerBegins)};
+}
+
 QKeySequence GameMenu::keyOf(Command command) {
     const QList<QKeySequence>& keys = entryOf(command).keys;
     return keys.isEmpty() ? QKeySequence() : keys.front();

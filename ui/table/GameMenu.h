@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 
     // A command's caption as an announcement quotes it: without the mark of the letter that picks it.
     static QString captionOf(Command command);
+    // The "Wer fängt an" items' captions, the user's and the computer's, as the announcements quote them.
+    static std::array<QString, 2> starterCaptions();
     // A command's first key, as the rules text names it; none where it has no key.
     static QKeySequence keyOf(Command command);
 

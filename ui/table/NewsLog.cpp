@@ -52,21 +52,22 @@ TableView NewsLog::view(const trelvo::State& state, const std::string& cheatLett
     return view;
 }
 
-QString NewsLog::answer(Question question, const trelvo::State& state,
-                        const std::array<QString, 2>& starters) {
-    const QString untold = takeAnnouncement(state, starters);
+QString NewsLog::answer(Question question, const trelvo::State& state, const std::array<QString, 2>& starters,
+                        Voice voice) {
+    const QString untold = takeAnnouncement(state, starters, voice);
     if (question == Question::LastNews)
         return lastAnnouncement_;
     const QString asked =
         question == Question::Standing
-            ? standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, voice_)
-            : rowText(state, names(state), voice_);
+            ? standingText(state, names(state), {scoreCaption(state, 0), scoreCaption(state, 1)}, voice)
+            : rowText(state, names(state), voice);
     return untold.isEmpty() ? asked : untold + u' ' + asked;
 }
 
-QString NewsLog::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters) {
+QString NewsLog::takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters,
+                                  Voice voice) {
     QString text = announcementText(newsOf(std::exchange(untold_, {}), state), state, names(state),
-                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, voice_);
+                                    {{scoreCaption(state, 0), scoreCaption(state, 1)}, starters}, voice);
     if (!text.isEmpty())
         lastAnnouncement_ = text;
     return text;

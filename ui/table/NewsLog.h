@@ -29,16 +29,14 @@ public:
     // "Computer" and "Anwender" until the players are named.
     static QString scoreCaption(const trelvo::State& state, int lineIndex);
 
-    // How much the announcements and the answers say, from the next on.
-    void setVoice(Voice length) { voice_ = length; }
-
     // The narration line in `state`.
     NamedText narration(const trelvo::State& state) const;
     // What the table shows in `state`, with the cheat word's letters typed so far.
     TableView view(const trelvo::State& state, const std::string& cheatLetters) const;
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
     // `state`, with the starters' captions as the menu shows them; and forgotten. Empty: nothing to tell.
-    QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters);
+    QString takeAnnouncement(const trelvo::State& state, const std::array<QString, 2>& starters,
+                             Voice voice = Voice::Full);
     // What the player asks with the asking keys.
     enum class Question {
         Standing, // where the game stands
@@ -48,7 +46,8 @@ public:
     // The answer to `question` in `state`, after the news not told yet (which a telling still waiting
     // would otherwise take along unsaid), worded as takeAnnouncement words it; the news told so is the
     // last news.
-    QString answer(Question question, const trelvo::State& state, const std::array<QString, 2>& starters);
+    QString answer(Question question, const trelvo::State& state, const std::array<QString, 2>& starters,
+                   Voice voice = Voice::Full);
     // What the screen reader has yet to be told, forgotten unworded.
     void forgetUntold() { untold_.clear(); }
 
@@ -56,5 +55,4 @@ private:
     trelvo::Events recent_; // what the narration line still tells of
     trelvo::Events untold_; // what the screen reader has yet to be told
     QString lastAnnouncement_;
-    Voice voice_ = Voice::Full;
 };

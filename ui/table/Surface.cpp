@@ -172,10 +172,23 @@ void Surface::build() {
 
 void Surface::showColours() {
     const look::TableColours& colours = look::tableColours(drawnContrast(this));
+    QWidget* table = parentWidget();
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Window, colours.table);
+    table->setPalette(palette);
     for (QWidget* caption : std::initializer_list<QWidget*>{INFO, Label4, GroupBox1})
         look::setTextColor(caption, colours.caption);
     look::setTextColor(narration_, colours.narration);
     update();
+}
+
+void Surface::focusWhereTheTurnBegins() {
+    for (std::size_t k = 0; k < sticks_.size(); ++k)
+        if (standing_[k]) {
+            sticks_[k]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    Button17->setFocus(Qt::OtherFocusReason);
 }
 
 // As designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
@@ -194,6 +207,7 @@ void Surface::setDesignedTabOrder() {
 // ---- texts --------------------------------------------------------------------------------------
 
 void Surface::show(const TableView& view) {
+    standing_ = view.standing;
     for (int k = 1; k <= trelvo::stickCount; ++k)
         setShown(stick(k), view.standing[std::size_t(k - 1)]);
     setShown(Button16, view.againstComputer);
@@ -302,6 +316,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* event) {
         fitToTable();
     if (event->type() == QEvent::KeyPress && watched != parentWidget()) {
         const auto* key = static_cast<const QKeyEvent*>(event);
+        if (watched == Button16)
+            emit typedOnComputer(key->text()); // the key then goes on to the button
         if (const std::optional<Direction> arrow = arrowOf(key->key(), key->modifiers()))
             return moveByArrow(static_cast<QWidget*>(watched), *arrow);
     }

@@ -54,14 +54,19 @@ public:
     // tab order; Tab and Shift+Tab then go on from its place.
     void setShown(QWidget* control, bool shown);
 
-    // Shows the texts in the colours of the contrast the surface is drawn in now.
+    // Shows the table under it and its texts in the colours of the contrast the surface is drawn in now.
     void showColours();
+    // The keyboard where the player on turn acts: on the first stick standing that the Tab order reaches,
+    // on Weiter where none stands. In a window not active yet, it rests there once the window is.
+    void focusWhereTheTurnBegins();
 
     qreal factor() const { return scale_.factor(); }
 
 signals:
     // An arrow key went nowhere: nothing lies that way of the focused control.
     void arrowStopped(Direction arrow);
+    // A key was pressed on the Computer button, which typed `text` (empty: none).
+    void typedOnComputer(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,7 +88,8 @@ private:
     void layOutScoreLine(int lineIndex);
     void fitPlayerButton(trelvo::Player player);
 
-    SurfaceScale scale_; // the factor, and the designed layout it is applied to
+    SurfaceScale scale_;                              // the factor, and the designed layout it is applied to
+    std::array<bool, trelvo::stickCount> standing_{}; // as the view shows them
     std::array<QString, 2> captions_;
     std::array<QString, 2> playerNames_;
     std::size_t onTurn_ = 0; // whose of playerNames_ the top line shows

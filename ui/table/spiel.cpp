@@ -27,15 +27,6 @@ using trelvo::Mode;
 using trelvo::Player;
 using trelvo::Starter;
 
-namespace {
-
-// The "Wer fängt an" items' captions, the user's and the computer's, as the announcements quote them.
-std::array<QString, 2> starterCaptions() {
-    return {GameMenu::captionOf(Command::UserBegins), GameMenu::captionOf(Command::ComputerBegins)};
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(controls::window::self);
     // As designed: the window is captioned "Pombrel", while the application and its boxes are "Trelvo".
@@ -65,19 +56,17 @@ void TForm1::attachDialogs(TE* settings, TFr* names) {
 
 void TForm1::buildTable() {
     // The blue table fills the window; the playing surface stands in its middle, as large as fits it.
-    table_ = new QWidget(this);
-    table_->setObjectName(controls::window::table);
-    table_->setAutoFillBackground(true);
-    setCentralWidget(table_);
-    surface_ = new Surface(table_);
-    showTableColours();
+    auto* table = new QWidget(this);
+    table->setObjectName(controls::window::table);
+    table->setAutoFillBackground(true);
+    setCentralWidget(table);
+    surface_ = new Surface(table);
     announcer_ = new Announcer(surface_);
 
     for (int k = 1; k <= trelvo::stickCount; ++k)
         connect(surface_->stick(k), &QPushButton::clicked, this, [this, k] { stickClick(k); });
-    QPushButton* computer = surface_->computerButton();
-    computer->installEventFilter(this);
-    connect(computer, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(surface_->computerButton(), &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(surface_, &Surface::typedOnComputer, this, &TForm1::Button16KeyPress);
     connect(surface_->weiterButton(), &QPushButton::clicked, this, &TForm1::Button17Click);
     connect(surface_, &Surface::arrowStopped, this,
             [this](Direction arrow) { answer([arrow] { return edgeText(arrow); }); });
@@ -103,9 +92,9 @@ void TForm1::buildMenu() {
                                             {C::Smaller, to(&TForm1::smallerClick)},
                                             {C::DesignedSize, to(&TForm1::designedSizeClick)},
                                             {C::Rules, to(&TForm1::rulesClick)},
-                                            {C::Standing, to(&TForm1::standingClick)},
-                                            {C::LastNews, to(&TForm1::lastNewsClick)},
-                                            {C::RowMoves, to(&TForm1::rowMovesClick)},
+                                            {C::Standing, [this] { ask(NewsLog::Question::Standing); }},
+                                            {C::LastNews, [this] { ask(NewsLog::Question::LastNews); }},
+                                            {C::RowMoves, [this] { ask(NewsLog::Question::RowMoves); }},
                                             {C::About, to(&TForm1::aboutClick)}},
                                  .switched = {{C::HighContrast, toSwitch(&TForm1::highContrastClick)},
                                               {C::Sounds, toSwitch(&TForm1::soundsClick)},
@@ -126,7 +115,7 @@ void TForm1::addMenuPictures() {
 // state it ended in, and then, to a screen reader, what changed.
 void TForm1::play(const trelvo::Outcome& outcome) {
     if (const std::optional<Sound> sound = soundOf(newsOf(outcome.events, outcome.state)))
-        this->sound(*sound);
+        choices_.play(*sound);
     // Each box is modal, as the player must read it before playing on: its exec() runs an event loop of
     // its own inside this call, where only the box (and the asking keys, which change nothing) takes
     // input. The outcome is whole before the first box opens, so nothing done while it is up reaches the
@@ -145,11 +134,15 @@ void TForm1::play(const trelvo::Outcome& outcome) {
 
 // Worded once it can be heard, quoting the "Wer fängt an" items' captions from the menu's own entries.
 void TForm1::announce() {
-    announcer_->tell([this] { return newsLog_.takeAnnouncement(game_.state(), starterCaptions()); });
+    announcer_->tell([this] {
+        return newsLog_.takeAnnouncement(game_.state(), GameMenu::starterCaptions(), choices_.voice());
+    });
 }
 
 void TForm1::ask(NewsLog::Question question) {
-    answer([this, question] { return newsLog_.answer(question, game_.state(), starterCaptions()); });
+    answer([this, question] {
+        return newsLog_.answer(question, game_.state(), GameMenu::starterCaptions(), choices_.voice());
+    });
 }
 
 // An answer to the player's asking is told where the player is: in the box or dialog that is open, which
@@ -163,11 +156,7 @@ void TForm1::answer(Announcer::Words words) {
             surface_->setNarration(NamedText::plain(text));
         return text;
     };
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this)
-        Announcer::of(modal)->tell(std::move(shown));
-    else
-        announcer_->tell(std::move(shown));
+    Announcer::whereThePlayerIs(announcer_)->tell(std::move(shown));
 }
 
 void TForm1::redraw(const trelvo::State& s) {
@@ -179,13 +168,6 @@ void TForm1::redraw(const trelvo::State& s) {
 void TForm1::showMessage(trelvo::Message message) {
     GameMessage box(messageText(message), this, windowScale_->factor());
     box.exec();
-}
-
-void TForm1::showTableColours() {
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, look::tableColours(drawnContrast(table_)).table);
-    table_->setPalette(palette);
-    surface_->showColours();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -202,24 +184,12 @@ void TForm1::stickClick(int stick) {
 
 void TForm1::SP1Click() {
     play(game_.handOver(Player::One));
-    focusWhereTheTurnBegins();
+    surface_->focusWhereTheTurnBegins();
 }
 
 void TForm1::SP2Click() {
     play(game_.handOver(Player::Two));
-    focusWhereTheTurnBegins();
-}
-
-// After a hand-over, and once the players are named, the keyboard rests where the player on turn acts,
-// on the first stick the Tab order reaches (on Weiter where none stands), not on a hand-over button, whose
-// press would close an empty turn. In a window not active yet, it rests there once the window is.
-void TForm1::focusWhereTheTurnBegins() {
-    for (int k = 1; k <= trelvo::stickCount; ++k)
-        if (game_.state().stands(k)) {
-            surface_->stick(k)->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    surface_->weiterButton()->setFocus(Qt::OtherFocusReason);
+    surface_->focusWhereTheTurnBegins();
 }
 
 void TForm1::Button16Click() {
@@ -273,24 +243,26 @@ void TForm1::settingsConfirmed(const SettingsChoice& chosen) {
 
 void TForm1::namesConfirmed(const QString& first, const QString& second) {
     play(game_.confirmPlayers(NewsLog::namePlayers(first, second)));
-    focusWhereTheTurnBegins();
+    surface_->focusWhereTheTurnBegins();
+}
+
+void TForm1::largerClick() {
+    if (!windowScale_->grow())
+        refuse(SizeLimit::Largest);
+}
+
+void TForm1::smallerClick() {
+    if (windowScale_->atDesignedSize())
+        refuse(SizeLimit::Smallest);
+    else
+        windowScale_->shrink();
 }
 
 // Where the window cannot grow, or is at its designed size already, the player is told so, as a sighted
 // player sees the window stay as it is.
-void TForm1::largerClick() {
-    if (!windowScale_->grow()) {
-        sound(Sound::CannotAct);
-        answer([] { return sizeLimitText(SizeLimit::Largest); });
-    }
-}
-
-void TForm1::smallerClick() {
-    if (windowScale_->atDesignedSize()) {
-        sound(Sound::CannotAct);
-        answer([] { return sizeLimitText(SizeLimit::Smallest); });
-    } else
-        windowScale_->shrink();
+void TForm1::refuse(SizeLimit limit) {
+    choices_.play(Sound::CannotAct);
+    answer([limit] { return sizeLimitText(limit); });
 }
 
 void TForm1::designedSizeClick() {
@@ -298,49 +270,37 @@ void TForm1::designedSizeClick() {
 }
 
 void TForm1::setHighContrast(bool high) {
-    if (high == choices_.highContrast)
-        return;
-    menu_->showChecked(Command::HighContrast, high);
-    highContrastClick(high);
+    if (choices_.setHighContrast(high)) {
+        menu_->showChecked(Command::HighContrast, high);
+        surface_->showColours();
+    }
 }
 
-// Switched by the player or by the desktop's wish; every window follows, the open ones at once.
 void TForm1::highContrastClick(bool checked) {
-    choices_.highContrast = checked;
-    useContrast(checked ? look::Contrast::High : look::Contrast::Designed);
-    showTableColours();
+    if (choices_.setHighContrast(checked))
+        surface_->showColours();
 }
 
-// Chosen by the player, the sounds stay as chosen, whatever the desktop says later of a screen reader.
 void TForm1::soundsClick(bool checked) {
-    choices_.sounds = checked;
-    choices_.soundsChosen = true;
+    choices_.chooseSounds(checked);
 }
 
 // A player who hears the game through a screen reader hears its sounds from the start; others turn them on.
 void TForm1::hearWhetherAScreenReaderRuns() {
     askWhetherAScreenReaderRuns(this, [this] {
-        if (choices_.soundsChosen)
-            return;
-        choices_.sounds = true;
-        menu_->showChecked(Command::Sounds, true);
+        if (choices_.soundsForAScreenReader())
+            menu_->showChecked(Command::Sounds, true);
     });
 }
 
-void TForm1::sound(Sound sound) {
-    if (choices_.sounds)
-        sounds_->play(sound);
-}
-
 void TForm1::setSoundOutput(std::unique_ptr<SoundOutput> output) {
-    sounds_ = std::move(output);
+    choices_.setSoundOutput(std::move(output));
 }
 
 // The game's news and the answers to asking, from the next on: briefly where chosen.
 void TForm1::briefVoiceClick(bool checked) {
-    choices_.voice = checked ? Voice::Brief : Voice::Full;
-    newsLog_.setVoice(choices_.voice);
-    answer([voice = choices_.voice] { return voiceChosenText(voice); });
+    choices_.setVoice(checked ? Voice::Brief : Voice::Full);
+    answer([voice = choices_.voice()] { return voiceChosenText(voice); });
 }
 
 void TForm1::rulesClick() {
@@ -354,20 +314,6 @@ void TForm1::aboutClick() {
     Hilfe::showAbout(this, windowScale_->factor());
 }
 
-void TForm1::standingClick() {
-    ask(NewsLog::Question::Standing);
-}
-
-// The game's last news word for word, or the news not told yet, which is the last by then; never the
-// answer to an earlier question.
-void TForm1::lastNewsClick() {
-    ask(NewsLog::Question::LastNews);
-}
-
-void TForm1::rowMovesClick() {
-    ask(NewsLog::Question::RowMoves);
-}
-
 // A window that closes drops what it had still to tell, as its announcer does.
 void TForm1::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
@@ -376,12 +322,6 @@ void TForm1::hideEvent(QHideEvent* event) {
 }
 
 // ---- keys ---------------------------------------------------------------------------------------
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == surface_->computerButton() && event->type() == QEvent::KeyPress)
-        Button16KeyPress(static_cast<QKeyEvent*>(event)->text()); // the key then goes on to the button
-    return QMainWindow::eventFilter(watched, event);
-}
 
 // A zoom key that reaches the window is one whose item is not offered, where the step cannot be taken: it
 // still answers why. Enter where no push button has the focus presses the Computer button against the

@@ -64,16 +64,12 @@ public:
     void briefVoiceClick(bool checked);
     void rulesClick();
     void aboutClick();
-    void standingClick();
-    void lastNewsClick();
-    void rowMovesClick();
 
     // From the dialogs.
     void settingsConfirmed(const SettingsChoice& chosen);
     void namesConfirmed(const QString& first, const QString& second);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,12 +80,11 @@ private:
     void play(const trelvo::Outcome& outcome);
     void redraw(const trelvo::State& state);
     void announce();
+    // Asked with the asking keys: the answer, told where the player is.
     void ask(NewsLog::Question question);
+    void refuse(SizeLimit limit);
     void answer(Announcer::Words words);
-    void focusWhereTheTurnBegins();
     void showMessage(trelvo::Message message);
-    void showTableColours();
-    void sound(Sound sound); // played where the sounds are on
 
     placement::OnScreen onScreen_{this}; // kept on the screen, its frame learnt
     trelvo::Game game_;
@@ -98,11 +93,9 @@ private:
     TE* settingsDialog_ = nullptr;
     TFr* namesDialog_ = nullptr;
 
-    QWidget* table_ = nullptr;   // the blue background, filling the window
     Surface* surface_ = nullptr; // the playing surface, as large as fits the table, centred on it
     Announcer* announcer_ = nullptr;
     GameMenu* menu_ = nullptr;
     bool rulesOpen_ = false; // the rules are shown: asked for in them, they are there already
-    std::unique_ptr<SoundOutput> sounds_ = desktopSounds();
     std::unique_ptr<WindowScale> windowScale_; // the window's size, as the factor its table is drawn at
 };
