@@ -21,17 +21,11 @@ struct Controls {
 // Opens the settings through the menu and runs `inside` on the shown dialog; `inside` must close it.
 // The names dialog, if it comes up on the way, is confirmed as it stands.
 void openSettings(Program& p, std::function<void(TE*, Controls)> inside) {
-    auto answered = std::make_shared<bool>();
-    whenModal(
-        "E",
-        [inside](QWidget* modal) {
-            whenModal("Fr", [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
-            auto* dialog = static_cast<TE*>(modal);
-            inside(dialog, Controls(*dialog));
-        },
-        answered);
-    p.action("Einstellungn1")->trigger();
-    QVERIFY(*answered);
+    QVERIFY(p.openDialog(controls::settings::self, [inside](QWidget* modal) {
+        whenModal(controls::names::self, [](QWidget* names) { QTest::keyClick(names, Qt::Key_Return); });
+        auto* dialog = static_cast<TE*>(modal);
+        inside(dialog, Controls(*dialog));
+    }));
     QVERIFY(p.E.isHidden());
 }
 

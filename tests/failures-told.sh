@@ -42,8 +42,8 @@ the package build in the folder "first" failed
 the build breaks here on purpose' "reproducible.sh, a broken package build" "$tree/tools/reproducible.sh"
 
 # A planted fault whose function is gone (renamed) no longer fits the code: told, and the check fails.
-sed -i 's/QString TForm1::captionOf(/QString TForm1::captionFor(/' "$tree/ui/table/spiel.cpp"
-expect_failure 'STALE .*ui/table/spiel.cpp in TForm1::captionOf
+sed -i 's/QString GameMenu::captionOf(/QString GameMenu::captionFor(/' "$tree/ui/table/GameMenu.cpp"
+expect_failure 'STALE .*ui/table/GameMenu.cpp in GameMenu::captionOf
 [0-9]+ faults, 1 no longer fit the code' "plant-faults.sh --check, a function renamed" \
     "$tree/tools/plant-faults.sh" --check
 

@@ -13,15 +13,10 @@ socket=trelvo-test-$$
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$runtime/weston.log" 2>&1 &
 weston=$!
 trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$runtime"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/script-helpers.sh"
 # A loaded machine may take a while to start it; the socket is the sign that it takes clients.
-for _ in $(seq 300); do
-    [ -S "$runtime/$socket" ] && break
-    kill -0 $weston 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
-    echo "Weston's headless compositor did not start:" >&2
-    cat "$runtime/weston.log" >&2
+if ! await 30 $weston test -S "$runtime/$socket"; then
+    show_log "Weston's headless compositor did not start:" "$runtime/weston.log"
     exit 1
 fi
 # The toolkit's Wayland plugin in Qt 6.4 (Debian 12) destroys a window's frame callback on the main thread

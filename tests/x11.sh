@@ -15,26 +15,16 @@ xvfb=$!
 trap 'kill $xvfb ${wm:-} 2>/dev/null; rm -f "$log"' EXIT
 if ! read -r -t 10 display <&3; then
     echo "Xvfb did not start:" >&2
-    cat "$log" >&2
+    sed 's/^/    /' "$log" >&2
     exit 1
 fi
 export DISPLAY=:$display
-# Waits up to 10 s, while the process $2 runs, until the check $1 holds; fails where it does not.
-await() {
-    local _
-    for _ in $(seq 100); do
-        "$1" && return 0
-        kill -0 "$2" 2>/dev/null || break
-        sleep 0.1
-    done
-    "$1"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/script-helpers.sh"
 # The server has said its display; the window manager is started once a client can open it, which on a
 # loaded machine can be a moment later. A server that ended instead says why.
 accepting() { xprop -root -display "$DISPLAY" >/dev/null 2>&1; }
-if ! await accepting $xvfb; then
-    echo "x11.sh: the X server on $DISPLAY took no client within 10 s; what it wrote:" >&2
-    sed 's/^/    /' "$log" >&2
+if ! await 10 $xvfb accepting; then
+    show_log "x11.sh: the X server on $DISPLAY took no client within 10 s; what it wrote:" "$log"
     exit 1
 fi
 openbox >"$log.wm" 2>&1 &
@@ -43,11 +33,10 @@ trap 'kill $xvfb $wm 2>/dev/null; rm -f "$log" "$log.wm"' EXIT
 # The window manager is ready once it has claimed the screen's manager selection. Without it the test
 # would meet no placement, activation or focus of a desktop and prove nothing of them: it stops.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if ! await managed $wm; then
-    echo "x11.sh: the window manager openbox did not take the screen $DISPLAY within 10 s; what it wrote:" >&2
-    sed 's/^/    /' "$log.wm" >&2
-    echo "and the X server:" >&2
-    sed 's/^/    /' "$log" >&2
+if ! await 10 $wm managed; then
+    show_log "x11.sh: the window manager openbox did not take the screen $DISPLAY within 10 s; what it wrote:" \
+        "$log.wm"
+    show_log "and the X server:" "$log"
     exit 1
 fi
 QT_QPA_PLATFORM=xcb "$test_binary" "$@"
