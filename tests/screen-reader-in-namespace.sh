@@ -26,54 +26,10 @@ finish() {
 }
 trap finish EXIT
 
-# What Orca has said so far, an utterance a line; an utterance of several lines goes on in the log's next
-# lines, up to the voice that ends it. The log comes through a terminal, with a carriage return a line.
-# Orca 48 says a notification's role and text as two utterances: here they are one line. Orca 43 says
-# the text alone, as it does for a notification inside a status bar.
-spoken() {
-    awk '
-        { sub(/\r$/, "") }
-        /SPEECH OUTPUT: \047/ { text = $0; sub(/^.*SPEECH OUTPUT: \047/, "", text); open = 1 }
-        open && !/SPEECH OUTPUT: \047/ { line = $0; sub(/^ +/, "", line); text = text " " line }
-        open && /\047 *\{.established.: / {
-            sub(/\047 *\{.*$/, "", text)
-            open = 0
-            if (text == "notification") { role = text " "; next }
-            # the full stop that Orca 43 and 48 end an utterance with, and Orca 51 leaves out
-            if (text ~ /[[:alnum:]]$/) text = text "."
-            print role text
-            role = ""
-        }
-    ' "$log" 2>/dev/null
-}
-# What Orca has shown on the braille line so far, a line each, as the log has it: a braille display
-# shows the same (none is needed for the log).
-brailled_lines() {
-    awk '{ sub(/\r$/, "") } /BRAILLE LINE:  \047/ { t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t }' \
-        "$log" 2>/dev/null
-}
-# The texts Orca presented as notifications, in order: what it said, or what it showed, right after each
-# notification's showing (Orca 43 logs it as an object event, Orca 48 and 51 as a dequeued event, 51 with
-# the object's address). Orca 43 says the name of a dialog around a notification before it, as it does
-# for any object told in a dialog.
-notified() {
-    awk -v what="$1" '
-        { sub(/\r$/, "") }
-        /OBJECT EVENT: object:state-changed:showing \(1, 0, \[notification|Dequeued object:state-changed:showing for \[notification( \(0x[0-9a-f]+\))?\].*\(1, 0, \[notification/ {
-            pending = 1
-            next
-        }
-        pending && what == "speech" && /SPEECH OUTPUT: \047/ {
-            t = $0; sub(/^.*SPEECH OUTPUT: \047/, "", t); sub(/\047 *\{.*$/, "", t)
-            # the role, said apart by Orca 48; the dialog around, which Orca 43 says first
-            if (t == "notification" || t ~ / dialog$/) next
-            print t; pending = 0
-        }
-        pending && what == "braille" && /BRAILLE LINE:  \047/ {
-            t = $0; sub(/^.*BRAILLE LINE:  \047/, "", t); sub(/\047$/, "", t); print t; pending = 0
-        }
-    ' "$log" 2>/dev/null
-}
+source "$(dirname "$0")/orca-log.sh"
+spoken() { orca_spoken "$log"; }
+brailled_lines() { orca_brailled "$log"; }
+notified() { orca_notified "$1" "$log"; }
 # A push button's role, as Orca 43 says it and as Orca 48 does.
 button='(push )?button'
 heard=0      # utterances already matched
@@ -84,9 +40,7 @@ fail() {
     echo "Orca said, from shortly before the last line matched:" >&2
     spoken | tail -n +"$((heard > 3 ? heard - 3 : 1))" | sed 's/^/    /' >&2
     echo "The last keys Orca was given, and to which window:" >&2
-    awk '{ sub(/\r$/, "") } /vvvvv PROCESS ATSPI_KEY_/ { key = $0; sub(/^.*PROCESS /, "", key); sub(/ vvvvv$/, "", key) }
-        key != "" && /WINDOW: / { sub(/^.*WINDOW: +/, ""); print key " in " $0; key = "" }' "$log" 2>/dev/null |
-        tail -n 6 | sed 's/^/    /' >&2
+    orca_keys "$log" | tail -n 6 | sed 's/^/    /' >&2
     echo "The game wrote:" >&2
     sed 's/^/    /' "$work/game.err" >&2 2>/dev/null || true
     exit 1
@@ -169,7 +123,7 @@ key() { xdotool key --clearmodifiers "$1"; }
 function_key() { xdotool key --clearmodifiers "$((66 + $1))"; }
 # How many key events Orca has been given: the toolkit hands every key its window gets to the screen
 # reader first, but for the presses that call a menu item's shortcut or open a menu.
-keys_to_orca() { grep -ac 'vvvvv PROCESS ATSPI_KEY_' "$log" 2>/dev/null || true; }
+keys_to_orca() { orca_key_count "$log"; }
 # Waits until Orca has been given $1 key events in all; false after 30 s.
 await_keys() {
     local deadline=$((SECONDS + 30))
@@ -292,7 +246,7 @@ pids+=($orca)
 # Orca listens once its event loop runs: Orca 43 logs it as starting the registry, Orca 48 as starting
 # the AT-SPI main event loop.
 deadline=$((SECONDS + 30))
-until grep -aqE 'ORCA: Starting (registry|Atspi main event loop)' "$log" 2>/dev/null; do
+until orca_listening "$log"; do
     why=
     if ! kill -0 "$orca" 2>/dev/null; then
         why="Orca ended before it listened"
