@@ -7,7 +7,10 @@
 #include "ProgramFixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <memory>
@@ -66,7 +69,7 @@ private slots:
         QTest::newRow("the last stick taken") << Events{StickTaken{1}, Told{Message::Lost, at}}
                                               << std::optional{Sound::RowLost} << "dialog-warning";
         QTest::newRow("a penalty and its row") << Events{Told{Message::Cheated, at}, RowLaidOut{15}}
-                                               << std::optional{Sound::Cheated} << "dialog-error";
+                                               << std::optional{Sound::Cheated} << "suspend-error";
         QTest::newRow("a fresh row the computer opens")
             << Events{RowLaidOut{15}, ComputerTook{2}} << std::optional{Sound::RowLaidOut} << "service-login";
         QTest::newRow("a press after the end")
@@ -83,6 +86,24 @@ private slots:
         QCOMPARE(soundOf(newsOf(events, trelvo::State::initial())), sound);
         if (sound)
             QCOMPARE(QString::fromLatin1(soundEventId(*sound)), id);
+    }
+
+    // Each sound is a file of its own in the desktop's theme, followed through the theme's links: a
+    // penalty never sounds like a lost row.
+    void eachSoundIsAFileOfItsOwn() {
+        QMap<QString, QString> soundOfFile;
+        for (int k = 0; k <= int(Sound::CannotAct); ++k) {
+            const QString id = QString::fromLatin1(soundEventId(Sound(k)));
+            const QString file =
+                QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                       QStringLiteral("sounds/freedesktop/stereo/%1.oga").arg(id));
+            QVERIFY2(!file.isEmpty(), qPrintable(id + QStringLiteral(" is not in the theme")));
+            const QString played = QFileInfo(file).canonicalFilePath();
+            QVERIFY2(
+                !soundOfFile.contains(played),
+                qPrintable(QStringLiteral("%1 and %2 play %3").arg(soundOfFile.value(played), id, played)));
+            soundOfFile.insert(played, id);
+        }
     }
 
     // Unchecked at the start where no screen reader runs (the test has no session bus), the window plays

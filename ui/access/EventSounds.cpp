@@ -30,8 +30,9 @@ const char* soundEventId(Sound sound) {
         return "complete";
     case Sound::RowLost:
         return "dialog-warning";
+    // Not "dialog-error": Debian's theme makes it a link to "dialog-warning", the lost row's sound.
     case Sound::Cheated:
-        return "dialog-error";
+        return "suspend-error";
     case Sound::RowLaidOut:
         return "service-login";
     case Sound::CannotAct:
