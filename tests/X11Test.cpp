@@ -504,6 +504,45 @@ private slots:
         QTRY_COMPARE(serverGeometry(p.Form1.winId()), QRect(smaller.topLeft(), before.size()));
     }
 
+    // Each way a keyboard types "+" with Strg, and Strg+-, act after their item was shown greyed: the
+    // "Ansicht" menu opened while the window was maximised (no step larger fits then) and closed again,
+    // the window then given back its designed size.
+    void aZoomKeyActsAfterItsItemWasGreyed_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("Strg and plus, shifted on this layout") << "ctrl+plus" << true;
+        QTest::newRow("Strg and the keypad's plus") << "ctrl+KP_Add" << true;
+        QTest::newRow("Strg and the key plus is on") << "ctrl+equal" << true;
+        QTest::newRow("Strg and the keypad's minus, at the designed size") << "ctrl+KP_Subtract" << false;
+    }
+    void aZoomKeyActsAfterItsItemWasGreyed() {
+        QFETCH(QString, key);
+        QFETCH(bool, grows);
+        Program p;
+        QVERIFY(settled(p));
+        QWidget* table = p.in(controls::window::table);
+        const QSize designed = table->size();
+        p.Form1.showMaximized();
+        QTRY_VERIFY(table->width() > 2 * designed.width());
+        QVERIFY(settled(p));
+        QVERIFY(tapKey("alt+a"));
+        auto* view = p.Form1.findChild<QMenu*>(controls::window::viewMenu);
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(!p.action(controls::window::largerItem)->isEnabled());
+        QVERIFY(tapKey("Escape"));
+        QTRY_VERIFY(!view->isVisible());
+        QVERIFY(tapKey("Escape"));
+        p.Form1.showNormal();
+        QTRY_COMPARE(table->size(), designed);
+        QVERIFY(settled(p));
+        const QString narrationBefore = p.in<QLabel>(controls::window::narration)->text();
+        QVERIFY(tapKey(key));
+        if (grows)
+            QTRY_VERIFY(table->width() > designed.width());
+        else
+            QTRY_VERIFY(p.in<QLabel>(controls::window::narration)->text() != narrationBefore);
+    }
+
     // A triple-click on Computer, 60 ms from click to click, closes one turn: the computer answers once,
     // and no empty turn is punished.
     void aTripleClickClosesOneTurn() {

@@ -164,10 +164,13 @@ void GameMenu::addItem(QMenu* menu, const Entry& entry, QActionGroup*& oneOf) {
         break;
     }
     // Offered as its menu opens: only there is its state seen or told, and the window cannot change while
-    // the menu is open. Its keys reach the window's handler whether it is offered or not.
-    if (const auto offered = bindings_.offered.find(command); offered != bindings_.offered.end())
+    // the menu is open. Once the menu closes it is enabled again, so that its keys reach the window's
+    // handler whatever the window has become since, and a step that cannot be taken says why.
+    if (const auto offered = bindings_.offered.find(command); offered != bindings_.offered.end()) {
         connect(menu, &QMenu::aboutToShow, action,
                 [action, offered = offered->second] { action->setEnabled(offered()); });
+        connect(menu, &QMenu::aboutToHide, action, [action] { action->setEnabled(true); });
+    }
 }
 
 void GameMenu::showChecked(Command command, bool checked) {

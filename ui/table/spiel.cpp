@@ -323,15 +323,9 @@ void TForm1::hideEvent(QHideEvent* event) {
 
 // ---- keys ---------------------------------------------------------------------------------------
 
-// A zoom key that reaches the window is one whose item is not offered, where the step cannot be taken: it
-// still answers why. Enter where no push button has the focus presses the Computer button against the
-// computer, as a dialog's default button.
+// Enter where no push button has the focus presses the Computer button against the computer, as a
+// dialog's default button.
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    const QKeySequence pressed(event->keyCombination());
-    if (WindowScale::growKeys().contains(pressed))
-        return largerClick();
-    if (WindowScale::shrinkKeys().contains(pressed))
-        return smallerClick();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && game_.state().mode == Mode::Computer)
         return surface_->computerButton()->click();
