@@ -86,7 +86,9 @@ using Step = std::function<void(Program&)>;
 
 // What the main window told last.
 QString toldLast(Program& p) {
-    return p.in("surface")->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)->told();
+    return p.in(controls::window::surface)
+        ->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)
+        ->told();
 }
 
 // The main window active, and its start told, so that what a test listens for comes after it.
@@ -128,7 +130,7 @@ private slots:
                                << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."}
                                << noBox;
         QTest::newRow("the menu's Computer")
-            << takeOne << Step([](Program& p) { p.action("Computer1")->trigger(); })
+            << takeOne << Step([](Program& p) { p.action(controls::window::Computer1)->trigger(); })
             << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer."} << noBox;
         QTest::newRow("the cheat word")
             << Step([](Program& p) { p.in(role::closeTurn)->setFocus(); })
@@ -140,7 +142,7 @@ private slots:
                                 << QStringList{"Neue Reihe mit 15 Streichhölzern."} << noBox;
         QTest::newRow("Weiter, the computer begins")
             << Step([](Program& p) { p.action(role::computerStarts)->trigger(); })
-            << Step([](Program& p) { p.action("Weiter1")->trigger(); })
+            << Step([](Program& p) { p.action(controls::window::Weiter1)->trigger(); })
             << QStringList{"Neue Reihe mit 15 Streichhölzern. Der Computer fängt an und nimmt 2 "
                            "Streichhölzer. Noch 13 Streichhölzer."}
             << noBox;
@@ -153,7 +155,7 @@ private slots:
             p.takeFromLeft(1);
         };
         QTest::newRow("Neues Spiel after a game")
-            << lost << Step([](Program& p) { p.action("NeuesSpiel1")->trigger(); })
+            << lost << Step([](Program& p) { p.action(controls::window::NeuesSpiel1)->trigger(); })
             << QStringList{"Neues Spiel. Stand: Computer 0, Anwender 0. Neue Reihe mit 15 Streichhölzern."}
             << noBox;
         const QStringList over{"Das Spiel ist vorbei. „Weiter“ legt eine neue Reihe."};
@@ -224,7 +226,7 @@ private slots:
                    nameThePlayers(p);
                    p.takeFromLeft(1);
                })
-            << Step([](Program& p) { p.action("Computer1")->trigger(); })
+            << Step([](Program& p) { p.action(controls::window::Computer1)->trigger(); })
             << QStringList{"Computer nimmt 1 Streichholz. Noch 13 Streichhölzer. Anna ist dran."} << noBox;
         QTest::newRow("two players, a stick count confirmed")
             << Step(nameThePlayers)
@@ -246,7 +248,7 @@ private slots:
         QTest::newRow("F2 twice, the menu's item") << takeOne << Step([](Program& p) {
             typeKey(Qt::Key_F2);
             QTRY_COMPARE(Listener::notifications().size(), 1);
-            p.action("standingItem")->trigger();
+            p.action(controls::window::standingItem)->trigger();
         }) << QStringList{midTurn, midTurn} << noBox;
         QTest::newRow("F3 after a take")
             << takeOne << Step(key(Qt::Key_F3)) << QStringList{"Noch 14 Streichhölzer."} << noBox;
@@ -286,7 +288,7 @@ private slots:
                 elsewhere.show();
                 elsewhere.activateWindow();
                 QTRY_VERIFY(elsewhere.isActiveWindow());
-                p.action("Computer1")->trigger();
+                p.action(controls::window::Computer1)->trigger();
                 p.action(item)->trigger();
                 elsewhere.close();
                 p.Form1.activateWindow();
@@ -320,7 +322,7 @@ private slots:
                            "Anna 0, Bert 0."}
             << noBox;
         // The shorter voice, chosen in the menu: the same news, and the answers, in fewer words.
-        const Step brief([](Program& p) { p.action("briefVoiceItem")->trigger(); });
+        const Step brief([](Program& p) { p.action(controls::window::briefVoiceItem)->trigger(); });
         QTest::newRow("briefly, chosen") << nothing << brief << QStringList{"Knappe Ansagen."} << noBox;
         QTest::newRow("briefly, a take")
             << brief << Step([](Program& p) { p.takeFromLeft(1); }) << QStringList{"Noch 14."} << noBox;
@@ -335,7 +337,7 @@ private slots:
                            "13 auf dem Tisch. Du dran. Computer 0, Anwender 0."}
             << noBox;
         QTest::newRow("briefly, then full again") << brief << Step([](Program& p) {
-            p.action("briefVoiceItem")->trigger();
+            p.action(controls::window::briefVoiceItem)->trigger();
             p.takeFromLeft(1);
         }) << QStringList{"Ansagen wieder ausführlich.", "Noch 14 Streichhölzer."}
                                                   << noBox;
@@ -355,7 +357,7 @@ private slots:
         const Step largest = [](Program& p) {
             for (QSize before; before != p.Form1.size();) {
                 before = p.Form1.size();
-                p.action("largerItem")->trigger();
+                p.action(controls::window::largerItem)->trigger();
             }
         };
         QTest::newRow("Strg++ where the screen holds no more")
@@ -365,7 +367,7 @@ private slots:
             << nothing << Step(key(Qt::Key_Minus, Qt::ControlModifier))
             << QStringList{"Kleiner geht es nicht: Das ist die ursprüngliche Größe."} << noBox;
         QTest::newRow("Strg+- a step above it")
-            << Step([](Program& p) { p.action("largerItem")->trigger(); })
+            << Step([](Program& p) { p.action(controls::window::largerItem)->trigger(); })
             << Step(key(Qt::Key_Minus, Qt::ControlModifier)) << QStringList{} << noBox;
         // A score is the score of the sides it stands under: another line-up's starts at 0 to 0.
         const Step gameOfTwo = [](Program& p) {
@@ -624,7 +626,7 @@ private slots:
         const QRect drawn((line->mapTo(&p.Form1, words.topLeft())) * pixel, words.size() * pixel);
         const qreal seen = drawnContrast(shot, drawn);
         QVERIFY2(seen >= (high ? 7 : 4.5), qPrintable(QString::number(seen)));
-        p.click(controls::window::Button16); // the game moves on: the line tells the move
+        p.click(role::closeTurn); // the game moves on: the line tells the move
         QTRY_COMPARE(line->text(), QStringLiteral("Computer nimmt 1 Streichholz."));
     }
 

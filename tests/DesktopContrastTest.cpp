@@ -250,14 +250,15 @@ bool settled(Program& p) {
 bool drawnInTheDesignedColours(Program& p, const QPalette& desktops) {
     return !p.action(controls::window::highContrastItem)->isChecked() &&
            QApplication::palette() == desktops &&
-           p.in("table")->palette().color(QPalette::Window) == QColor(0, 0, 255) &&
+           p.in(controls::window::table)->palette().color(QPalette::Window) == QColor(0, 0, 255) &&
            p.in(role::isOnTurn)->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
 }
 
 bool drawnInHighContrast(Program& p) {
     return p.action(controls::window::highContrastItem)->isChecked() &&
            drawnContrast(&p.Form1) == look::Contrast::High &&
-           p.in("table")->palette().color(QPalette::Window) == look::tableColours(look::Contrast::High).table;
+           p.in(controls::window::table)->palette().color(QPalette::Window) ==
+               look::tableColours(look::Contrast::High).table;
 }
 
 } // namespace

@@ -111,7 +111,7 @@ void EinstellTest::okWithTwoPlayersAsksForNamesAndSwitchesTheButtons() {
         QVERIFY(!s.COGSP->isChecked());
         QTest::mouseClick(s.OK, Qt::LeftButton);
     });
-    p.action("Einstellungn1")->trigger();
+    p.action(controls::window::Einstellungn1)->trigger();
     QVERIFY(namesAsked);
     QVERIFY(computerHiddenWhileAsked);
     QVERIFY(p.in(role::closeTurn)->isHidden());
@@ -364,7 +364,7 @@ void EinstellTest::everyShowingStartsOnTheFirstControl() {
             s.SPGSP->setChecked(true);
             QTest::mouseClick(s.OK, Qt::LeftButton);
         });
-        p.action("Einstellungn1")->trigger();
+        p.action(controls::window::Einstellungn1)->trigger();
         QCOMPARE(settingsFocus, p.E.findChild<QWidget*>("OK"));
         QCOMPARE(namesFocus, p.Fr.findChild<QWidget*>("Edit1"));
     }

@@ -112,15 +112,15 @@ private slots:
         Program p;
         std::vector<Sound> played;
         p.Form1.setSoundOutput(std::make_unique<Recorder>(played));
-        QVERIFY(!p.action(QStringLiteral("soundsItem"))->isChecked());
+        QVERIFY(!p.action(QString(controls::window::soundsItem))->isChecked());
         p.takeFromLeft(1);
         QVERIFY(played.empty());
-        p.action(QStringLiteral("soundsItem"))->trigger();
+        p.action(QString(controls::window::soundsItem))->trigger();
         p.takeFromLeft(1);
         p.click(QString::fromLatin1(role::closeTurn));
-        p.action(QStringLiteral("smallerItem"))->trigger(); // at the designed size already
+        p.action(QString(controls::window::smallerItem))->trigger(); // at the designed size already
         QCOMPARE(played, (std::vector<Sound>{Sound::StickTaken, Sound::ComputerMoved, Sound::CannotAct}));
-        p.action(QStringLiteral("soundsItem"))->trigger();
+        p.action(QString(controls::window::soundsItem))->trigger();
         p.takeFromLeft(1);
         QCOMPARE(played.size(), std::size_t(3));
     }

@@ -199,7 +199,7 @@ void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
     QMenuBar* bar = p.Form1.menuBar();
     const QImage without = bar->grab().toImage();
     // The mouse over a title moves no keyboard: nothing is marked.
-    QAction* datei = p.in<QMenu>("datei1")->menuAction();
+    QAction* datei = p.in<QMenu>(controls::window::datei1)->menuAction();
     const QPoint onTheTable = p.stick(1)->mapTo(&p.Form1, QPoint(2, 2));
     QTest::mouseMove(p.Form1.windowHandle(), onTheTable);
     QTest::mouseMove(p.Form1.windowHandle(), bar->mapTo(&p.Form1, bar->actionGeometry(datei).center()));
@@ -213,7 +213,7 @@ void GameStyleTest::theMenuTitleHoldingTheKeyboardIsMarked() {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QTRY_VERIFY(bar->hasFocus());
-    QAction* title = p.in<QMenu>("viewMenu")->menuAction();
+    QAction* title = p.in<QMenu>(controls::window::viewMenu)->menuAction();
     QCOMPARE(bar->activeAction(), title);
     const QImage with = bar->grab().toImage();
     const QRect place = bar->actionGeometry(title);
@@ -281,7 +281,7 @@ void GameStyleTest::everythingStandsOutInHighContrast() {
     QStringList faint;
     if (dialog == "table") {
         p.stick(2)->click();
-        p.click(controls::window::Button16); // the narration tells the computer's answer
+        p.click(role::closeTurn); // the narration tells the computer's answer
         for (int k = 1; k <= trelvo::stickCount; ++k)
             if (p.stick(k)->isVisible()) {
                 p.stick(k)->setFocus(); // its mark shows

@@ -175,7 +175,7 @@ void HilfeTest::theTextIsReadALineAtATime() {
         for (const char* key : {"Tab", "Umschalt+Tab", "Leertaste", "Eingabetaste", "Alt+", "Strg+N",
                                 "Strg+Q", "F1", "F2", "F3", "Strg++", "Strg+-", "Strg+0"})
             QVERIFY2(shownText.contains(QLatin1String(key)), key);
-        QCOMPARE(p.action("rulesItem")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(p.action(controls::window::rulesItem)->shortcut(), QKeySequence(Qt::Key_F1));
     }
     QVERIFY(p.boxes.seen.empty());
 }
@@ -198,7 +198,7 @@ void HilfeTest::aboutBoxOpensTheLicenceAndTheToolkitsBox() {
         about->findChild<QPushButton*>("UeberQt")->click();
         static_cast<QDialog*>(about)->reject();
     });
-    p.action("aboutItem")->trigger();
+    p.action(controls::window::aboutItem)->trigger();
     QVERIFY(licence.contains("Permission is hereby granted"));
     QVERIFY2(qtTitle.contains("Qt"), qPrintable(qtTitle));
     QVERIFY(qtText.contains(QLatin1String(qVersion())));
@@ -238,7 +238,7 @@ void HilfeTest::theKeysListedAreTheMenusOwn() {
         rules = modal->findChild<QTextEdit*>("text")->toPlainText();
         static_cast<QDialog*>(modal)->reject();
     });
-    p.action("rulesItem")->trigger();
+    p.action(controls::window::rulesItem)->trigger();
     for (const QString& key : menuKeys)
         QVERIFY2(rules.contains(key + u':') || rules.contains(key + QStringLiteral(" und")), qPrintable(key));
 

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(info->accessibleName(), name);
         QVERIFY(!info->toolTip().isEmpty());
         QVERIFY(label4->x() >= info->x() + info->width());
-        QVERIFY(label4->x() + label4->width() <= p.in("surface")->width());
+        QVERIFY(label4->x() + label4->width() <= p.in(controls::window::surface)->width());
         auto* sp1 = p.in<QPushButton>(role::handOverToOne);
         QVERIFY(sp1->fontMetrics().horizontalAdvance(sp1->text()) <= sp1->width());
         // As much of the name as half the screen's height holds, cut short with "…".

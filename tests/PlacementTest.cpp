@@ -73,7 +73,7 @@ void PlacementTest::everyDialogAndBoxLiesOnTheScreen() {
         expectOnScreen(box);
         QTest::keyClick(box, Qt::Key_Return);
     });
-    p.click(controls::window::SP1); // nothing taken: "Geschummelt"
+    p.click(role::handOverToOne); // nothing taken: "Geschummelt"
     QCOMPARE(seen, (QStringList{controls::names::self, controls::settings::self, QString()}));
 }
 

@@ -351,10 +351,10 @@ void PressGateTest::quickClicksOnTwoButtonsPressEach() {
     Program p;
     p.playTwoPlayers();
     clickInBurst(p.stick(15), std::nullopt);
-    clickInBurst(p.in(controls::window::SP2), 60);
+    clickInBurst(p.in(role::handOverToTwo), 60);
     QCOMPARE(p.Form1.game().state().onTurn, trelvo::Player::Two);
     clickInBurst(p.stick(14), 60);
-    clickInBurst(p.in(controls::window::SP1), 60);
+    clickInBurst(p.in(role::handOverToOne), 60);
     endBurst();
     QVERIFY(p.boxes.seen.empty());
     QCOMPARE(p.Form1.game().state().onTurn, trelvo::Player::One);
@@ -425,7 +425,7 @@ void PressGateTest::aDoubleClickThatOpensABoxDoesNotAnswerIt() {
             clickInBurst(ok, std::nullopt);
             QVERIFY(!box->isVisible());
         },
-        [&p] { clickInBurst(p.in(controls::window::Button16), std::nullopt); }));
+        [&p] { clickInBurst(p.in(role::closeTurn), std::nullopt); }));
     QVERIFY(stayedUp);
 }
 

@@ -182,7 +182,7 @@ void SurfaceTest::tabGoesOnFromTheVanishedControlsPlace() {
     QCOMPARE(QApplication::focusWidget(), p.stick(1));
 
     // A stick the computer takes leaves the focus with the window too: from 13 it takes stick 1.
-    p.action("Computer1")->trigger();
+    p.action(controls::window::Computer1)->trigger();
     QVERIFY(p.stick(1)->isHidden());
     QVERIFY(!qobject_cast<Stick*>(QApplication::focusWidget()));
     typeKey(Qt::Key_Tab);
@@ -300,8 +300,8 @@ void SurfaceTest::theTableGrowsWithTheWindow_data() {
 void SurfaceTest::theTableGrowsWithTheWindow() {
     QFETCH(qreal, factor);
     Program p;
-    QWidget* surface = p.in("surface");
-    QWidget* table = p.in("table");
+    QWidget* surface = p.in(controls::window::surface);
+    QWidget* table = p.in(controls::window::table);
     const SurfaceLayout designed = layoutOf(surface);
     QCOMPARE(designed.controls.value(role::closeTurn), QRect(136, 184, 75, 25));
     QCOMPARE(table->size(), designed.size);
@@ -326,7 +326,7 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
         auto* label = p.in<QLabel>(name);
         QVERIFY2(label->width() >= label->sizeHint().width(), name);
     }
-    auto* narration = p.in<QLabel>("narration");
+    auto* narration = p.in<QLabel>(controls::window::narration);
     QVERIFY(narration->height() >= 2 * narration->fontMetrics().height());
     QVERIFY(narration->geometry().bottom() < surface->height());
     QVERIFY((surface->geometry().center() - table->rect().center()).manhattanLength() <= 2);
@@ -358,16 +358,17 @@ void SurfaceTest::theTableGrowsWithTheWindow() {
 void SurfaceTest::zoomKeysStepTheWindowsSize() {
     Program p;
     QVERIFY(activated(p));
-    QWidget* table = p.in("table");
-    QWidget* surface = p.in("surface");
+    QWidget* table = p.in(controls::window::table);
+    QWidget* surface = p.in(controls::window::surface);
     const SurfaceLayout designed = layoutOf(surface);
     const auto tableAt = [&](qreal factor) {
         return QSize(int(std::lround(designed.size.width() * factor)),
                      int(std::lround(designed.size.height() * factor)));
     };
-    QCOMPARE(p.action("largerItem")->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    QCOMPARE(p.action("smallerItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QCOMPARE(p.action("designedSizeItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(p.action(controls::window::largerItem)->shortcuts().value(0),
+             QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(p.action(controls::window::smallerItem)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(p.action(controls::window::designedSizeItem)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 
     typeKey(Qt::Key_Plus, Qt::ControlModifier);
     QTRY_COMPARE(table->size(), tableAt(1.25));
@@ -413,12 +414,12 @@ void SurfaceTest::zoomKeysStepTheWindowsSize() {
 void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
     Program p;
     QVERIFY(activated(p));
-    QWidget* table = p.in("table");
-    QAction* larger = p.action("largerItem");
-    QAction* smaller = p.action("smallerItem");
+    QWidget* table = p.in(controls::window::table);
+    QAction* larger = p.action(controls::window::largerItem);
+    QAction* smaller = p.action(controls::window::smallerItem);
     const QSize designed = table->size();
     const auto offered = [&](QAction* item) {
-        auto* menu = p.in<QMenu>("viewMenu");
+        auto* menu = p.in<QMenu>(controls::window::viewMenu);
         QWidget* focused = QApplication::focusWidget();
         menu->popup(p.Form1.mapToGlobal(QPoint()));
         const bool enabled = item->isEnabled();
@@ -449,7 +450,7 @@ void SurfaceTest::theZoomItemsAreOfferedWhereTheyAct() {
         QCOMPARE(press(Qt::Key_Plus), growing);
         QVERIFY(grown < 40);
     }
-    auto* news = p.in<QLabel>("narration");
+    auto* news = p.in<QLabel>(controls::window::narration);
     QTRY_COMPARE(news->text(), QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht."));
     QCOMPARE(offered(smaller), roomToGrow);
     for (bool shrinking = true; shrinking;) {
@@ -483,7 +484,7 @@ void SurfaceTest::theFocusOnTheSurfaceShows() {
     QFETCH(qreal, factor);
     Program p;
     QVERIFY(activated(p));
-    QWidget* surface = p.in("surface");
+    QWidget* surface = p.in(controls::window::surface);
     const QSize designed = surface->size();
     p.zoomTable(factor);
     QVERIFY(near(surface->width(), designed.width() * factor));
@@ -639,7 +640,7 @@ void SurfaceTest::theNarrationKeepsItsHintWhole() {
     const QString before = QStringLiteral("Spiel vorbei: ");
     const QString after =
         QStringLiteral(" hat das letzte Streichholz genommen. „Weiter“ legt eine neue Reihe.");
-    auto* narration = p.in<QLabel>("narration");
+    auto* narration = p.in<QLabel>(controls::window::narration);
     const QString shown = narration->text();
     QVERIFY2(shown.startsWith(before) && shown.endsWith(after), qPrintable(shown));
     const QString nameShown = shown.mid(before.size(), shown.size() - before.size() - after.size());
@@ -670,7 +671,7 @@ void SurfaceTest::theTopLineStandsOnOneBaseline() {
     Program p;
     p.nameThePlayers("Ida", "Ben");
     p.zoomTable(factor);
-    QWidget* surface = p.in("surface");
+    QWidget* surface = p.in(controls::window::surface);
     const QImage shot = surface->grab().toImage();
     const auto lowestRedRow = [&](const char* name) {
         const QWidget* label = p.in(name);

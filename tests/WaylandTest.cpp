@@ -43,8 +43,8 @@ private slots:
         QVERIFY(p.in(role::handOverToOne)->isVisible());
         // The headless compositor has no keyboard, so no window of it is ever active and takes keys: "Ende"
         // is chosen as its menu item (Ctrl+Q itself is tested on the offscreen platform).
-        QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QTimer::singleShot(0, &p.Form1, [&p] { p.action("Ende1")->trigger(); });
+        QCOMPARE(p.action(controls::window::Ende1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTimer::singleShot(0, &p.Form1, [&p] { p.action(controls::window::Ende1)->trigger(); });
         // Only a guard against waiting for ever: "Ende" ends the loop at its first turn.
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(2); });
         QCOMPARE(QApplication::exec(), 0);

@@ -456,7 +456,7 @@ private slots:
 
         p.Form1.showNormal();
         QTRY_COMPARE(surface->size(), designed);
-        QCOMPARE(p.in(controls::window::Button16)->geometry(), QRect(136, 184, 75, 25));
+        QCOMPARE(p.in(role::closeTurn)->geometry(), QRect(136, 184, 75, 25));
         // The whole window as before: the larger menu bar it had while maximised holds it no taller.
         QTRY_COMPARE(table->size(), tableAtStart);
     }
@@ -550,7 +550,7 @@ private slots:
         QVERIFY(settled(p));
         QVERIFY(clickAt(p.stick(15)));
         QTRY_VERIFY(p.stick(15)->isHidden());
-        QVERIFY(clickAt(p.in(controls::window::Button16), 3, 60));
+        QVERIFY(clickAt(p.in(role::closeTurn), 3, 60));
         QVERIFY(p.boxes.seen.empty());
         const trelvo::State& s = p.Form1.game().state();
         QCOMPARE(s.remaining, 13);
@@ -587,7 +587,7 @@ private slots:
         QVERIFY(tapKey("Escape"));
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QTRY_VERIFY(bar->hasFocus());
-        const QRect title = bar->actionGeometry(p.in<QMenu>("viewMenu")->menuAction());
+        const QRect title = bar->actionGeometry(p.in<QMenu>(controls::window::viewMenu)->menuAction());
         const qreal pixel = without.devicePixelRatio();
         const QRect drawn(title.topLeft() * pixel, title.size() * pixel);
         QTRY_VERIFY(markedPixels(onScreen(), without, drawn) >= (drawn.width() + drawn.height()) / 2);
@@ -652,7 +652,7 @@ private slots:
             okCentre = ok->mapToGlobal(ok->rect().center());
             QTest::keyClick(box, Qt::Key_Return);
         });
-        p.click(controls::window::Button16); // nothing taken: "Geschummelt"
+        p.click(role::closeTurn); // nothing taken: "Geschummelt"
         QVERIFY(okCentre);
         p.Form1.move(p.Form1.pos() + *okCentre - stick->mapToGlobal(stick->rect().center()));
         QTRY_COMPARE(stick->mapToGlobal(stick->rect().center()), *okCentre);
@@ -668,7 +668,7 @@ private slots:
             QVERIFY(clickAt(ok, 2, 80));
             clicked = true;
         });
-        p.click(controls::window::Button16);
+        p.click(role::closeTurn);
         QVERIFY(clicked);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());

@@ -174,23 +174,23 @@ void spielTest::cheatingIsPunishedWithAFreshRowOfFifteen() {
 void spielTest::menuItemsShareTheButtonsHandlers() {
     Program p;
     p.take(15);
-    p.action("Computer1")->trigger(); // 14: the computer takes 1
+    p.action(controls::window::Computer1)->trigger(); // 14: the computer takes 1
     QCOMPARE(int(visibleSticks(p.Form1).size()), 13);
-    p.action("Computer1")->trigger();
+    p.action(controls::window::Computer1)->trigger();
     QCOMPARE(p.boxes.texts(), QStringList{"Geschummelt"});
 
     p.takeFromLeft(3);
-    p.action("Weiter1")->trigger();
+    p.action(controls::window::Weiter1)->trigger();
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 
     // Lose a game, then start a new series: the score goes back to zero.
     p.takeFromLeft(14);
     p.take(1);
     QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
-    p.action("Weiter1")->trigger();
+    p.action(controls::window::Weiter1)->trigger();
     QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("1"));
     p.take(3);
-    p.action("NeuesSpiel1")->trigger();
+    p.action(controls::window::NeuesSpiel1)->trigger();
     QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
     QCOMPARE(visibleSticks(p.Form1), sticksUpTo(15));
 }
@@ -275,7 +275,7 @@ void spielTest::theLineOfNewsTellsEachTurnOfTwo() {
         {[&p] { p.takeFromLeft(1); }, "Ben hat 1 Streichholz genommen. Noch 12 Streichhölzer."},
         {[&p] { p.click(role::handOverToOne); }, "Noch 12 Streichhölzer. Anna ist dran."},
         {[&p] { p.takeFromLeft(1); }, "Anna hat 1 Streichholz genommen. Noch 11 Streichhölzer."},
-        {[&p] { p.action("Computer1")->trigger(); }, "Computer nimmt 2 Streichhölzer."},
+        {[&p] { p.action(controls::window::Computer1)->trigger(); }, "Computer nimmt 2 Streichhölzer."},
         {[&p] { p.click(role::handOverToTwo); },
          "Neue Reihe mit 15 Streichhölzern."}, // nothing taken: Geschummelt
     };
@@ -331,17 +331,17 @@ void spielTest::twoPlayerGameScoresForTheWinner() {
 
 void spielTest::endeClosesTheWindow() {
     Program p;
-    p.action("Ende1")->trigger();
+    p.action(controls::window::Ende1)->trigger();
     QVERIFY(!p.Form1.isVisible());
     QVERIFY(p.boxes.seen.empty());
 }
 
 void spielTest::narrationLineTellsWhatTheGameDid() {
     Program p;
-    auto* line = p.in<QLabel>("narration");
+    auto* line = p.in<QLabel>(controls::window::narration);
     QVERIFY(line->text().isEmpty());
     QVERIFY(line->geometry().top() >= p.in(role::scoreBox)->geometry().bottom());
-    QVERIFY(line->geometry().bottom() < p.in("surface")->height());
+    QVERIFY(line->geometry().bottom() < p.in(controls::window::surface)->height());
 
     p.take(15);
     QVERIFY(line->text().isEmpty());
@@ -364,7 +364,7 @@ void spielTest::narrationLineTellsWhatTheGameDid() {
     QCOMPARE(p.text(role::firstScoreWins), QStringLiteral("0"));
 
     p.action(role::computerStarts)->trigger();
-    p.action("Weiter1")->trigger();
+    p.action(controls::window::Weiter1)->trigger();
     QCOMPARE(line->text(),
              QStringLiteral("Neue Reihe mit 15 Streichhölzern. Computer nimmt 2 Streichhölzer."));
 }
@@ -434,9 +434,9 @@ void spielTest::aClosingBoxGivesTheFocusBack() {
 
 void spielTest::menuShortcutsAndMnemonics() {
     Program p;
-    QCOMPARE(p.action("NeuesSpiel1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QCOMPARE(p.action("Ende1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(p.action("rulesItem")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(p.action(controls::window::NeuesSpiel1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(p.action(controls::window::Ende1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(p.action(controls::window::rulesItem)->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Every menu and every item has a mnemonic, none twice within one menu.
     const std::function<void(const QList<QAction*>&, const QString&)> checkMenu =
@@ -550,7 +550,7 @@ void spielTest::theEndOfAGameIsTold() {
     Program p;
     if (twoPlayers)
         p.nameThePlayers("Anna", "Ben");
-    auto* line = p.in<QLabel>("narration");
+    auto* line = p.in<QLabel>(controls::window::narration);
     if (!twoPlayers && computerTakesIt) {
         p.leaveTheLastStickToTheComputer();
         p.click(role::closeTurn);
@@ -567,14 +567,14 @@ void spielTest::theEndOfAGameIsTold() {
         }
         p.takeFromLeft(computerTakesIt ? 2 : 3);
         if (computerTakesIt)
-            p.action("Computer1")->trigger();
+            p.action(controls::window::Computer1)->trigger();
     }
     QVERIFY(p.Form1.game().isDecided());
     QCOMPARE(line->text(),
              QStringLiteral("Spiel vorbei: %1 das letzte Streichholz genommen. „Weiter“ legt eine "
                             "neue Reihe.")
                  .arg(who));
-    QVERIFY(line->geometry().bottom() < p.in("surface")->height());
+    QVERIFY(line->geometry().bottom() < p.in(controls::window::surface)->height());
     QVERIFY(line->heightForWidth(line->width()) <= line->height()); // the whole sentence in view
 
     // A change of mode makes the sentence no longer fit; it goes.
