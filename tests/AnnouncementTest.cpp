@@ -321,6 +321,10 @@ private slots:
             << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
                            "Anna 0, Bert 0."}
             << noBox;
+        // The sounds switched in the menu: said as the mark moves, and nothing else.
+        const Step sounds([](Program& p) { p.action(controls::window::soundsItem)->trigger(); });
+        QTest::newRow("sounds on") << nothing << sounds << QStringList{"Töne an."} << noBox;
+        QTest::newRow("sounds on and off") << sounds << sounds << QStringList{"Töne aus."} << noBox;
         // The shorter voice, chosen in the menu: the same news, and the answers, in fewer words.
         const Step brief([](Program& p) { p.action(controls::window::briefVoiceItem)->trigger(); });
         QTest::newRow("briefly, chosen") << nothing << brief << QStringList{"Knappe Ansagen."} << noBox;

@@ -281,8 +281,11 @@ void TForm1::highContrastClick(bool checked) {
         surface_->showColours();
 }
 
+// Said as it changes, as a sighted player sees the mark move; the sounds themselves tell nothing until
+// the next move.
 void TForm1::soundsClick(bool checked) {
     choices_.chooseSounds(checked);
+    answer([checked] { return soundsChosenText(checked); });
 }
 
 // A player who hears the game through a screen reader hears its sounds from the start; others turn them on.

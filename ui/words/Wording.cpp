@@ -218,6 +218,10 @@ QString voiceChosenText(Voice length) {
     return pick(length, u"Ansagen wieder ausführlich.", u"Knappe Ansagen.");
 }
 
+QString soundsChosenText(bool on) {
+    return on ? QStringLiteral("Töne an.") : QStringLiteral("Töne aus.");
+}
+
 QString sizeLimitText(SizeLimit limit) {
     return limit == SizeLimit::Largest
                ? QStringLiteral("Größer geht es nicht: Der Bildschirm reicht nicht.")

@@ -58,6 +58,9 @@ QString rowText(const trelvo::State& state, const std::array<QString, 2>& names,
 // Said as the shorter voice is chosen or left, in the voice chosen.
 QString voiceChosenText(Voice length);
 
+// Said as the sounds are switched on or off.
+QString soundsChosenText(bool on);
+
 // Said when the window is asked to grow where it cannot (the screen holds no larger size) or to shrink
 // below its designed size.
 enum class SizeLimit { Largest, Smallest };
