@@ -683,6 +683,35 @@ private slots:
                  QStringList{QStringLiteral("Streichhölzer: 15. Spielart: COMPUTER - SPIELER.")});
     }
 
+    // An arrow at the stick count's end says why nothing changed, each time; a step inside the range
+    // says nothing of its own.
+    void theStickCountSaysItsLimits() {
+        Program p;
+        QVERIFY(startHeard(p));
+        QStringList told;
+        whenModal(controls::settings::self, [&](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(!Listener::notifications(controls::settings::values).isEmpty());
+            auto* count = dialog->findChild<QSpinBox*>(controls::settings::STR);
+            count->setFocus(Qt::TabFocusReason);
+            QVERIFY(waitUntilIdle());
+            Listener::clear();
+            QTest::keyClick(count, Qt::Key_Down);
+            QTRY_COMPARE(Listener::notifications(controls::settings::values).size(), 1);
+            for (int k = 0; k < 5; ++k)
+                QTest::keyClick(count, Qt::Key_Up);
+            QCOMPARE(count->value(), trelvo::maxRow);
+            QTest::keyClick(count, Qt::Key_Up);
+            QTRY_COMPARE(Listener::notifications(controls::settings::values).size(), 2);
+            QVERIFY(waitUntilIdle());
+            told = Listener::notifications(controls::settings::values);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Listener listener;
+        p.action(controls::window::Einstellungn1)->trigger();
+        QCOMPARE(told, (QStringList{"15 ist das Mindeste.", "20 ist das Höchste."}));
+    }
+
     // The focused stick taken with Space: the focus lands on the playing surface, said by its one word,
     // and the count follows it; no hidden control gets the focus.
     void theFocusLandsWhereItIsTold() {

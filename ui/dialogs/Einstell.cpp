@@ -67,6 +67,10 @@ TE::TE(QWidget* parent) : QDialog(parent) {
 
     values_ = new Announcer(this);
     values_->nameNotifications(controls::settings::values);
+    // An arrow at the field's end changes nothing the eye sees either; the ear is told why.
+    connect(STR, &StickCountBox::stoodAtLimit, this, [this](int count) {
+        values_->tell([count] { return rowLengthLimitText(count, count >= trelvo::maxRow); });
+    });
 
     setTabOrder(OK, Button1);
     setTabOrder(Button1, STR);

@@ -1,6 +1,7 @@
 #include "dialogs/StickCountBox.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -23,6 +24,16 @@ int read(const QString& text, int minimum, int maximum) {
 
 StickCountBox::StickCountBox(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(false); // typed text is read once, when it is done, not at every key
+}
+
+// The toolkit takes no step the range does not allow, and says nothing of it.
+void StickCountBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    if ((up && value() >= maximum()) || (down && value() <= minimum()))
+        emit stoodAtLimit(value());
+    QSpinBox::keyPressEvent(event);
 }
 
 // A selection (the arrows select the count they step to) goes as the field hides with its dialog: left

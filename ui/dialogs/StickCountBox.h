@@ -11,7 +11,12 @@ class StickCountBox : public QSpinBox {
 public:
     explicit StickCountBox(QWidget* parent);
 
+signals:
+    // An arrow key asked a step beyond the range, from its end `count`: the field stays as it is.
+    void stoodAtLimit(int count);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;

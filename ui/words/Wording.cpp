@@ -218,6 +218,11 @@ QString voiceChosenText(Voice length) {
     return pick(length, u"Ansagen wieder ausführlich.", u"Knappe Ansagen.");
 }
 
+QString rowLengthLimitText(int count, bool longest) {
+    return (longest ? QStringLiteral("%1 ist das Höchste.") : QStringLiteral("%1 ist das Mindeste."))
+        .arg(count);
+}
+
 QString soundsChosenText(bool on) {
     return on ? QStringLiteral("Töne an.") : QStringLiteral("Töne aus.");
 }

@@ -58,6 +58,9 @@ QString rowText(const trelvo::State& state, const std::array<QString, 2>& names,
 // Said as the shorter voice is chosen or left, in the voice chosen.
 QString voiceChosenText(Voice length);
 
+// Said where the stick count field is stepped beyond its end `count`, the longest row or the shortest.
+QString rowLengthLimitText(int count, bool longest);
+
 // Said as the sounds are switched on or off.
 QString soundsChosenText(bool on);
 
