@@ -378,6 +378,10 @@ private slots:
             nameThePlayers(p);
             p.takeFromLeft(15);
         };
+        QTest::newRow("back to the computer at 0 to 0")
+            << Step([](Program& p) { nameThePlayers(p); })
+            << Step([](Program& p) { p.confirmSettings(15, trelvo::Mode::Computer); })
+            << QStringList{"Gegen den Computer. Stand: Computer 0, Anwender 0."} << noBox;
         QTest::newRow("back to the computer after a game of two")
             << gameOfTwo << Step([](Program& p) { p.confirmSettings(15, trelvo::Mode::Computer); })
             << QStringList{"Der Spielstand beginnt wieder bei 0. Stand: Computer 0, Anwender 0."} << noBox;

@@ -404,6 +404,8 @@ private slots:
         QTest::newRow("a new line-up's score")
             << Events{NewLineUp{}, ScoresCleared{true}, HandedOver{}} << 12 << Mode::TwoPlayers
             << "Stand wieder 0. Al 3, <b>Bo</b> 4. <b>Bo</b> dran.";
+        QTest::newRow("back to the computer, the score kept")
+            << Events{NewLineUp{}} << 12 << Mode::Computer << "Gegen Computer. Al 3, <b>Bo</b> 4.";
         QTest::newRow("the next row's count")
             << Events{StickCountSet{18}} << 12 << Mode::Computer << "Nächste Reihe 18.";
         QTest::newRow("who begins") << Events{StarterChosen{Starter::Computer}} << 12 << Mode::Computer

@@ -93,6 +93,7 @@ News newsOf(const Events& events, const State& state) {
     if (const auto begun = lastOf<Begun>(events); begun != events.end())
         news.begunAlone = !has<RowLaidOut>(begun, events.end()) && !has<ComputerTook>(begun, events.end()) &&
                           !has<StickTaken>(begun, events.end()) && !has<HandedOver>(begun, events.end());
+    news.newLineUp = has<NewLineUp>(events.begin(), events.end());
     if (const auto cleared = lastOf<ScoresCleared>(events); cleared != events.end())
         news.cleared = std::get<ScoresCleared>(*cleared);
     if (const auto set = lastOf<StickCountSet>(events); stillForTheNextRow(events, set))

@@ -26,6 +26,7 @@ struct News {
     bool stickTaken = false;
     bool handedOver = false;
     std::optional<trelvo::ScoresCleared> cleared; // the last clearing of the scores
+    bool newLineUp = false;     // who plays whom changed: the mode, or the players were named
     std::optional<int> nextRow; // the stick count set for the next row, where none was laid out since
     bool starterChosen = false; // who begins was chosen, and no row was laid out since
     bool playersTook = false;   // sticks were taken since the row was laid out or the computer moved

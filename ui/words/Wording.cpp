@@ -148,6 +148,10 @@ QString announcementText(const News& news, const State& state, const std::array<
         return QStringLiteral("%1 auf dem Tisch.")
             .arg(full ? sticks(state.remaining) : QString::number(state.remaining));
     QStringList sentences;
+    // Back to the computer with the score at 0 already: no clearing says so.
+    if (news.newLineUp && !news.cleared && state.mode == Mode::Computer)
+        sentences << pick(length, u"Gegen den Computer.", u"Gegen Computer.")
+                  << score(state, captions.scores, length);
     if (news.cleared) {
         sentences << (news.cleared->forNewLineUp
                           ? pick(length, u"Der Spielstand beginnt wieder bei 0.", u"Stand wieder 0.")
