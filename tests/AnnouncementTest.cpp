@@ -321,6 +321,17 @@ private slots:
             << QStringList{"13 Streichhölzer auf dem Tisch. Bert ist dran. Stand: "
                            "Anna 0, Bert 0."}
             << noBox;
+        // Between two players Enter and Space on the table itself press nothing: they say what does.
+        for (const Qt::Key pressed : {Qt::Key_Return, Qt::Key_Space})
+            QTest::addRow("%s on the table, two players", pressed == Qt::Key_Space ? "Space" : "Enter")
+                << Step([](Program& p) {
+                       nameThePlayers(p);
+                       p.in(controls::window::surface)->setFocus();
+                   })
+                << Step(key(pressed))
+                << QStringList{"Zu zweit beendet die Schaltfläche mit dem Namen des nächsten Spielers den "
+                               "Zug."}
+                << noBox;
         // The sounds switched in the menu: said as the mark moves, and nothing else.
         const Step sounds([](Program& p) { p.action(controls::window::soundsItem)->trigger(); });
         QTest::newRow("sounds on") << nothing << sounds << QStringList{"Töne an."} << noBox;

@@ -327,10 +327,14 @@ void TForm1::hideEvent(QHideEvent* event) {
 // ---- keys ---------------------------------------------------------------------------------------
 
 // Enter where no push button has the focus presses the Computer button against the computer, as a
-// dialog's default button.
+// dialog's default button. Between two players no button is the default: Enter or Space there says which
+// closes the turn.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool space = event->key() == Qt::Key_Space;
     if (enter && game_.state().mode == Mode::Computer)
         return surface_->computerButton()->click();
+    if ((enter || space) && game_.state().mode == Mode::TwoPlayers)
+        return answer([] { return howTwoPlayersCloseATurnText(); });
     QMainWindow::keyPressEvent(event);
 }

@@ -227,6 +227,10 @@ QString rowLengthLimitText(int count, bool longest) {
         .arg(count);
 }
 
+QString howTwoPlayersCloseATurnText() {
+    return QStringLiteral("Zu zweit beendet die Schaltfläche mit dem Namen des nächsten Spielers den Zug.");
+}
+
 QString soundsChosenText(bool on) {
     return on ? QStringLiteral("Töne an.") : QStringLiteral("Töne aus.");
 }

@@ -61,6 +61,9 @@ QString voiceChosenText(Voice length);
 // Said where the stick count field is stepped beyond its end `count`, the longest row or the shortest.
 QString rowLengthLimitText(int count, bool longest);
 
+// Said where Enter or Space on the table between two players presses nothing.
+QString howTwoPlayersCloseATurnText();
+
 // Said as the sounds are switched on or off.
 QString soundsChosenText(bool on);
 
