@@ -361,7 +361,7 @@ private slots:
             p.takeFromLeft(2);
             p.click(role::handOverToTwo);
             p.takeFromLeft(3);
-        }) << Step(key(Qt::Key_F4)) << QStringList{"Reihe mit 15: Anna 2, Bert 3. Noch 10 Streichhölzer."}
+        }) << Step(key(Qt::Key_F4)) << QStringList{"Reihe mit 15: Anna: 2, Bert: 3. Noch 10 Streichhölzer."}
                                          << noBox;
         QTest::newRow("F2 on a decided game") << lost << Step(key(Qt::Key_F2))
                                               << QStringList{"Das Spiel ist vorbei. Stand: Computer 1, "

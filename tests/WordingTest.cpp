@@ -539,7 +539,7 @@ private slots:
             << "Reihe mit 15: Computer 2, du 3, Computer 1, du 3, Computer 3, du 2. Noch 1 Streichholz.";
         QTest::newRow("two players, by their names")
             << 15 << std::vector<Move>{{Mover::PlayerOne, 2}, {Mover::PlayerTwo, 3}} << 10 << 10
-            << Mode::TwoPlayers << Player::One << "Reihe mit 15: Anna 2, Ben 3. Noch 10 Streichhölzer.";
+            << Mode::TwoPlayers << Player::One << "Reihe mit 15: Anna: 2, Ben: 3. Noch 10 Streichhölzer.";
         QTest::newRow("decided by player 2")
             << 15
             << std::vector<Move>{{Mover::PlayerOne, 3},
@@ -548,7 +548,7 @@ private slots:
                                  {Mover::PlayerTwo, 3},
                                  {Mover::PlayerOne, 2}}
             << 1 << 0 << Mode::TwoPlayers << Player::Two
-            << "Reihe mit 15: Anna 3, Ben 3, Anna 3, Ben 3, Anna 2, Ben 1. Das Spiel ist vorbei.";
+            << "Reihe mit 15: Anna: 3, Ben: 3, Anna: 3, Ben: 3, Anna: 2, Ben: 1. Das Spiel ist vorbei.";
         QTest::newRow("decided by the computer, past the row's end")
             << 2 << std::vector<Move>{{Mover::User, 1}, {Mover::Computer, 1}} << -1 << -1 << Mode::Computer
             << Player::One << "Reihe mit 2: du 1, Computer 1. Das Spiel ist vorbei.";

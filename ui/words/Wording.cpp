@@ -209,8 +209,12 @@ QString rowText(const State& state, const std::array<QString, 2>& names, Voice l
         return QString();
     };
     QStringList moves;
-    for (const Move& move : state.rowMoves())
-        moves << QStringLiteral("%1 %2").arg(moverName(move.by), QString::number(move.sticks));
+    // A player's name and the count apart, as a name may end in a digit ("Spieler 2: 2").
+    for (const Move& move : state.rowMoves()) {
+        const bool named = move.by == Mover::PlayerOne || move.by == Mover::PlayerTwo;
+        moves << (named ? QStringLiteral("%1: %2") : QStringLiteral("%1 %2"))
+                     .arg(moverName(move.by), QString::number(move.sticks));
+    }
     const QString so = moves.isEmpty() ? QStringLiteral("noch kein Zug") : moves.join(QStringLiteral(", "));
     const QString now = state.isDecided() ? pick(length, u"Das Spiel ist vorbei.", u"Vorbei.")
                                           : sticksLeft(state.remaining, length);
