@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the shape of the sources: every include between units runs from a part down to one listed before
 # it below, or within a part, and no units include each other round in a circle (a unit's header and source
-# count as one). Says each include that reaches up, and each circle, and fails on any.
+# count as one); and no file of the program (game/, ui/) is longer than 350 lines, where a unit has taken
+# on a second job. Says each include that reaches up, each circle and each file too long, and fails on any.
 #
 #   tests/parts.sh [ROOT]      the sources under ROOT, by default the project's
 set -euo pipefail
@@ -66,5 +67,12 @@ if ! circles=$(tsort "$edges" 2>&1 >/dev/null) || [ -n "$circles" ]; then
     sed -n 's/^tsort: //p' <<<"$circles" | grep -v 'input contains a loop'
     status=1
 fi
-[ "$status" -eq 0 ] && echo "every include runs down or within a part, and none runs in a circle"
+while IFS= read -r file; do
+    lines=$(wc -l <"$file")
+    if ((lines > 350)); then
+        echo "too long: $file has $lines lines, more than 350"
+        status=1
+    fi
+done < <(find game ui -name '*.h' -o -name '*.cpp' | sort)
+[ "$status" -eq 0 ] && echo "every include runs down or within a part, and none runs in a circle; no file is over 350 lines"
 exit "$status"

@@ -95,10 +95,22 @@ void placeBefore(QWidget* label, QPoint place, int rightEdge) {
     label->move(std::min(place.x(), rightEdge - label->width()), place.y());
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
+namespace {
+
+void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+} // namespace
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    setColor(widget, QPalette::WindowText, color);
+}
+
+void setGroundColor(QWidget* widget, const QColor& color) {
+    setColor(widget, QPalette::Window, color);
 }
 
 QString toolTip(const QString& text, const QWidget* where) {

@@ -52,6 +52,8 @@ QFont fontWithLineHeight(int pixels);
 void placeBefore(QWidget* label, QPoint place, int rightEdge);
 
 void setTextColor(QWidget* widget, const QColor& color);
+// Gives `widget` `color` as its ground (the window colour of its palette).
+void setGroundColor(QWidget* widget, const QColor& color);
 
 // A tooltip that shows `text` literally, never as markup: on one line as wide as half the screen that
 // `where` is on, broken into further lines only beyond that, between words (a word wider than a line

@@ -172,10 +172,7 @@ void Surface::build() {
 
 void Surface::showColours() {
     const look::TableColours& colours = look::tableColours(drawnContrast(this));
-    QWidget* table = parentWidget();
-    QPalette palette = table->palette();
-    palette.setColor(QPalette::Window, colours.table);
-    table->setPalette(palette);
+    look::setGroundColor(parentWidget(), colours.table);
     for (QWidget* caption : std::initializer_list<QWidget*>{INFO, Label4, GroupBox1})
         look::setTextColor(caption, colours.caption);
     look::setTextColor(narration_, colours.narration);
@@ -183,12 +180,9 @@ void Surface::showColours() {
 }
 
 void Surface::focusWhereTheTurnBegins() {
-    for (std::size_t k = 0; k < sticks_.size(); ++k)
-        if (standing_[k]) {
-            sticks_[k]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    Button17->setFocus(Qt::OtherFocusReason);
+    const auto first = std::ranges::find(standing_, true);
+    QWidget* at = first == standing_.end() ? Button17 : sticks_[std::size_t(first - standing_.begin())];
+    at->setFocus(Qt::OtherFocusReason);
 }
 
 // As designed: sticks 1 to 15, Computer, Weiter, the score box, sticks 16 to 20, SP2, SP1.
@@ -208,11 +202,11 @@ void Surface::setDesignedTabOrder() {
 
 void Surface::show(const TableView& view) {
     standing_ = view.standing;
-    for (int k = 1; k <= trelvo::stickCount; ++k)
-        setShown(stick(k), view.standing[std::size_t(k - 1)]);
+    for (std::size_t k = 0; k < sticks_.size(); ++k)
+        setShown(sticks_[k], standing_[k]);
     setShown(Button16, view.againstComputer);
-    setShown(SP1, !view.againstComputer);
-    setShown(SP2, !view.againstComputer);
+    for (QWidget* handOver : {SP1, SP2})
+        setShown(handOver, !view.againstComputer);
     Schummel->setText(view.cheatLetters);
     playerNames_ = view.names;
     onTurn_ = view.onTurn;
