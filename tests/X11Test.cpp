@@ -511,9 +511,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("grows");
         QTest::newRow("Strg and plus, shifted on this layout") << "ctrl+plus" << true;
-        QTest::newRow("Strg and the keypad's plus") << "ctrl+KP_Add" << true;
+        // The keypad's keys by their keycodes in the X server's evdev keymap (86 and 82): named, xdotool
+        // finds them where the keyboard data of the release puts their symbols.
+        QTest::newRow("Strg and the keypad's plus") << "ctrl+86" << true;
         QTest::newRow("Strg and the key plus is on") << "ctrl+equal" << true;
-        QTest::newRow("Strg and the keypad's minus, at the designed size") << "ctrl+KP_Subtract" << false;
+        QTest::newRow("Strg and the keypad's minus, at the designed size") << "ctrl+82" << false;
     }
     void aZoomKeyActsAfterItsItemWasGreyed() {
         QFETCH(QString, key);

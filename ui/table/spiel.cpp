@@ -330,6 +330,16 @@ void TForm1::hideEvent(QHideEvent* event) {
 // dialog's default button. Between two players no button is the default: Enter or Space there says which
 // closes the turn.
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // A zoom key its item's shortcut missed (the toolkit matches the keypad's plus and minus, and a
+    // shifted plus, by release): plus and minus as any key types them.
+    const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(event->key())));
+    if (WindowScale::growKeys().contains(pressed))
+        return largerClick();
+    if (WindowScale::shrinkKeys().contains(pressed))
+        return smallerClick();
+    if (WindowScale::designedKeys().contains(pressed))
+        return designedSizeClick();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool space = event->key() == Qt::Key_Space;
     if (enter && game_.state().mode == Mode::Computer)
