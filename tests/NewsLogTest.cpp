@@ -29,7 +29,8 @@ private slots:
         log.record(game.closeTurn()); // two taken: the computer answers 13 with a coin flip, 1
         QCOMPARE(log.takeAnnouncement(game.state(), starters),
                  QStringLiteral("Computer nimmt 1 Streichholz. Noch 12 Streichhölzer."));
-        QCOMPARE(log.narration(game.state()).whole(), QStringLiteral("Computer nimmt 1 Streichholz."));
+        QCOMPARE(log.view(game.state(), {}).narration.whole(),
+                 QStringLiteral("Computer nimmt 1 Streichholz."));
     }
 
     // The score lines carry "Computer" and "Anwender" until the players are named, then their names as
@@ -40,13 +41,13 @@ private slots:
         const State& s = game.state();
         QCOMPARE(NewsLog::scoreCaption(s, 0), QStringLiteral("Computer"));
         QCOMPARE(NewsLog::scoreCaption(s, 1), QStringLiteral("Anwender"));
-        QCOMPARE(NewsLog::nameOf(s, Player::Two), QStringLiteral("Spieler 2"));
+        QCOMPARE(NewsLog::names(s)[1], QStringLiteral("Spieler 2"));
         (void)game.confirmSettings(15, Mode::TwoPlayers);
         (void)game.confirmPlayers(NewsLog::namePlayers(QStringLiteral("Anna\nLena"), QStringLiteral("  ")));
-        QCOMPARE(NewsLog::scoreCaption(s, 0), NewsLog::nameOf(s, Player::One));
+        QCOMPARE(NewsLog::scoreCaption(s, 0), NewsLog::names(s)[0]);
         QCOMPARE(NewsLog::scoreCaption(s, 1), QStringLiteral("Spieler 2"));
-        QVERIFY(!NewsLog::nameOf(s, Player::One).contains(u'\n'));
-        QVERIFY(NewsLog::nameOf(s, Player::One).startsWith(QStringLiteral("Anna")));
+        QVERIFY(!NewsLog::names(s)[0].contains(u'\n'));
+        QVERIFY(NewsLog::names(s)[0].startsWith(QStringLiteral("Anna")));
         (void)game.confirmSettings(15, Mode::Computer);
         QCOMPARE(NewsLog::scoreCaption(s, 0), QStringLiteral("Computer"));
         QCOMPARE(NewsLog::names(s)[0], QStringLiteral("Spieler 1"));

@@ -26,16 +26,8 @@ std::array<QString, 2> NewsLog::names(const trelvo::State& state) {
     return {QString::fromStdU16String(state.players[0]), QString::fromStdU16String(state.players[1])};
 }
 
-QString NewsLog::nameOf(const trelvo::State& state, trelvo::Player player) {
-    return names(state)[player == trelvo::Player::One ? 0 : 1];
-}
-
 QString NewsLog::scoreCaption(const trelvo::State& state, int lineIndex) {
     return ::scoreCaption(lineIndex, names(state), named(state));
-}
-
-NamedText NewsLog::narration(const trelvo::State& state) const {
-    return narrationText(newsOf(recent_, state), state, names(state));
 }
 
 TableView NewsLog::view(const trelvo::State& state, const std::string& cheatLetters) const {

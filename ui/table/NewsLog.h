@@ -11,8 +11,9 @@
 
 // What the main window shows of a game beyond the rules' state, kept between the rules and the widgets so
 // that the widgets only show: the players' names in words, what the game has done lately (for the
-// narration line) and what it has done that the screen reader has not been told yet. The line-up, names
-// and all, is the rules' (`State::players`).
+// narration line), what it has done that the screen reader has not been told yet, and the last news told;
+// from them the one view a redraw draws, the announcements and the answers to the asking keys. The line-up,
+// names and all, is the rules' (`State::players`).
 class NewsLog {
 public:
     // Takes in what an operation did, for the narration line and for the next announcement.
@@ -24,13 +25,10 @@ public:
     // The names on the hand-over buttons in `state`; "Spieler 1" and "Spieler 2" where none were given
     // since two players began.
     static std::array<QString, 2> names(const trelvo::State& state);
-    static QString nameOf(const trelvo::State& state, trelvo::Player player);
     // What score line 0 (the computer's or player 1's) or 1 (the user's or player 2's) is headed with:
     // "Computer" and "Anwender" until the players are named.
     static QString scoreCaption(const trelvo::State& state, int lineIndex);
 
-    // The narration line in `state`.
-    NamedText narration(const trelvo::State& state) const;
     // What the table shows in `state`, with the cheat word's letters typed so far.
     TableView view(const trelvo::State& state, const std::string& cheatLetters) const;
     // What the screen reader is to be told of everything recorded since it was last told, worded now, in
